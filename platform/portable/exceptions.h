@@ -1,0 +1,34 @@
+// The class library's exceptions: programming errors and failed conversions
+// are thrown as these, and carry the message the user or the caller sees.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace tarn {
+
+class Exception : public std::runtime_error {
+ public:
+  explicit Exception(const std::string& message) : std::runtime_error(message) {}
+  std::string Message() const { return what(); }
+};
+
+// An index outside a list ("List index out of bounds (N)").
+class EListError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// Assigning an object of an unrelated class ("Cannot assign a X to a Y").
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// An invalid value for a property or a field that should hold a number.
+class EInvalidOperation : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+}  // namespace tarn
