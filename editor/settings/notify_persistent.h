@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 
 #include "platform/portable/persistent.h"
 
@@ -40,20 +41,45 @@ class TNotifyPersistent : public TPersistent {
     return [this](TObject* Sender) { ChangedProc(Sender); };
   }
 
+ protected:
+  // The common setter body: stores Value and notifies, only when it differs.
+  template <class T>
+  void SetField(T& Field, const T& Value) {
+    if (Field == Value) return;
+    Field = Value;
+    DoChange();
+  }
+
  private:
   int32_t FUpdateCount = 0;
 };
 
 // Holds an update bracket open for a scope, so an exception leaves it balanced.
+// The closing notification may raise (an owner's handler failing); that
+// reaches the caller, except while another exception is already unwinding
+// the scope, which then stays the one reported.
 class TUpdateGuard {
  public:
-  explicit TUpdateGuard(TNotifyPersistent& Target) : FTarget(Target) { FTarget.BeginUpdate(); }
-  ~TUpdateGuard() { FTarget.EndUpdate(); }
+  explicit TUpdateGuard(TNotifyPersistent& Target)
+      : FTarget(Target), FUnwinding(std::uncaught_exceptions()) {
+    FTarget.BeginUpdate();
+  }
+  ~TUpdateGuard() noexcept(false) {
+    if (std::uncaught_exceptions() == FUnwinding) {
+      FTarget.EndUpdate();
+      return;
+    }
+    try {
+      FTarget.EndUpdate();
+    } catch (...) {
+    }
+  }
   TUpdateGuard(const TUpdateGuard&) = delete;
   TUpdateGuard& operator=(const TUpdateGuard&) = delete;
 
  private:
   TNotifyPersistent& FTarget;
+  int FUnwinding;
 };
 
 }  // namespace tarn

@@ -1,0 +1,67 @@
+// The strip left of the text with the line numbers: colours, edge line,
+// digit count (Column, 1..8), margins around the numbers and how the
+// numbers are counted and shown.
+#pragma once
+
+#include <cstdint>
+
+#include "editor/settings/notify_persistent.h"
+#include "editor/settings/settings_types.h"
+
+namespace tarn {
+
+// Number display rows, or logical lines.
+enum TEditorShowNumberMode : uint8_t { nmRow, nmLine };
+
+class TEditorLeftbar : public TNotifyPersistent {
+ public:
+  TEditorLeftbar() = default;
+  TEditorLeftbar(const TEditorLeftbar&) = delete;
+  TEditorLeftbar& operator=(const TEditorLeftbar&) = delete;
+
+  std::string ClassName() const override { return "TEditorLeftbar"; }
+  void Assign(const TPersistent* Source) override;
+
+  TColor BkColor() const { return FBkColor; }
+  void SetBkColor(TColor Value);
+  TColor Color() const { return FColor; }
+  void SetColor(TColor Value);
+  // Number of digits, clamped to 1..8.
+  int Column() const { return FColumn; }
+  void SetColumn(int Value);
+  bool Edge() const { return FEdge; }
+  void SetEdge(bool Value);
+  // Pixels left of the numbers.
+  int LeftMargin() const { return FLeftMargin; }
+  void SetLeftMargin(int Value);
+  // Pixels right of the numbers.
+  int RightMargin() const { return FRightMargin; }
+  void SetRightMargin(int Value);
+  bool ShowNumber() const { return FShowNumber; }
+  void SetShowNumber(bool Value);
+  TEditorShowNumberMode ShowNumberMode() const { return FShowNumberMode; }
+  void SetShowNumberMode(TEditorShowNumberMode Value);
+  bool Visible() const { return FVisible; }
+  void SetVisible(bool Value);
+  // Numbering starts at 0.
+  bool ZeroBase() const { return FZeroBase; }
+  void SetZeroBase(bool Value);
+  // Numbers are padded with leading zeros.
+  bool ZeroLead() const { return FZeroLead; }
+  void SetZeroLead(bool Value);
+
+ private:
+  TColor FBkColor = clBtnFace;
+  TColor FColor = clWindowText;
+  int FColumn = 4;
+  bool FEdge = true;
+  int FLeftMargin = 8;
+  int FRightMargin = 4;
+  bool FShowNumber = true;
+  TEditorShowNumberMode FShowNumberMode = nmRow;
+  bool FVisible = false;
+  bool FZeroBase = false;
+  bool FZeroLead = false;
+};
+
+}  // namespace tarn

@@ -1,0 +1,47 @@
+#include "editor/settings/ruler.h"
+
+#include <algorithm>
+
+namespace tarn {
+
+void TEditorRuler::SetBkColor(TColor Value) {
+  SetField(FBkColor, Value);
+}
+
+void TEditorRuler::SetColor(TColor Value) {
+  SetField(FColor, Value);
+}
+
+void TEditorRuler::SetEdge(bool Value) {
+  SetField(FEdge, Value);
+}
+
+void TEditorRuler::SetGaugeRange(int Value) {
+  Value = std::clamp(Value, 8, 10);
+  Value -= Value % 2;
+  SetField(FGaugeRange, Value);
+}
+
+void TEditorRuler::SetMarkColor(TColor Value) {
+  SetField(FMarkColor, Value);
+}
+
+void TEditorRuler::SetVisible(bool Value) {
+  SetField(FVisible, Value);
+}
+
+void TEditorRuler::Assign(const TPersistent* Source) {
+  if (auto* source = dynamic_cast<const TEditorRuler*>(Source)) {
+    FBkColor = source->FBkColor;
+    FColor = source->FColor;
+    FEdge = source->FEdge;
+    FGaugeRange = source->FGaugeRange;
+    FMarkColor = source->FMarkColor;
+    FVisible = source->FVisible;
+    DoChange();
+    return;
+  }
+  TNotifyPersistent::Assign(Source);
+}
+
+}  // namespace tarn

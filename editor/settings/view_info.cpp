@@ -1,0 +1,55 @@
+#include "editor/settings/view_info.h"
+
+#include "editor/model/lead_bytes.h"
+
+namespace tarn {
+
+TEditorViewInfo::TEditorViewInfo(TObject* Owner) : FOwner(Owner) {
+  FBrackets.OnChange = ChangedHandler();
+  FColors.OnChange = ChangedHandler();
+}
+
+void TEditorViewInfo::SetCommenter(const std::string& Value) {
+  SetField(FCommenter, Value);
+}
+
+void TEditorViewInfo::SetControlCode(bool Value) {
+  SetField(FControlCode, Value);
+}
+
+void TEditorViewInfo::SetHexPrefix(const std::string& Value) {
+  SetField(FHexPrefix, Value);
+}
+
+void TEditorViewInfo::SetMail(bool Value) {
+  SetField(FMail, Value);
+}
+
+void TEditorViewInfo::SetQuotation(const std::string& Value) {
+  // The first character, never half of a double-byte one.
+  size_t length = 0;
+  if (!Value.empty()) length = IsLeadByte(Value[0]) && Value.size() > 1 ? 2 : 1;
+  SetField(FQuotation, Value.substr(0, length));
+}
+
+void TEditorViewInfo::SetUrl(bool Value) {
+  SetField(FUrl, Value);
+}
+
+void TEditorViewInfo::Assign(const TPersistent* Source) {
+  if (auto* source = dynamic_cast<const TEditorViewInfo*>(Source)) {
+    TUpdateGuard guard(*this);
+    FBrackets.Assign(&source->FBrackets);
+    FColors.Assign(&source->FColors);
+    FCommenter = source->FCommenter;
+    FControlCode = source->FControlCode;
+    FHexPrefix = source->FHexPrefix;
+    FMail = source->FMail;
+    FQuotation = source->FQuotation;
+    FUrl = source->FUrl;
+    return;
+  }
+  TNotifyPersistent::Assign(Source);
+}
+
+}  // namespace tarn
