@@ -1,5 +1,6 @@
 // tarn-dump: shows what the text model makes of a file.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -27,6 +28,9 @@ TDumpCommand::TDumpCommand(const char* name, const char* usage, TDumpMain main) 
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  // A directory opens as an empty stream on some systems: refuse it.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;

@@ -1,0 +1,101 @@
+#include "search/vsearch.h"
+
+#include <cstdint>
+
+#include "search/byte_classes.h"
+#include "search/candidate_filter.h"
+#include "search/char_boundary.h"
+#include "search/filter_builder.h"
+#include "search/fold_tables.h"
+#include "search/matcher.h"
+#include "search/prepared_pattern.h"
+#include "search/whole_words.h"
+
+namespace tarn {
+
+using namespace vsearch;
+
+namespace {
+
+constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+// When folding, a backward search steps back over text characters as the
+// comparison reads them: a double-byte character, or a half-width kana with the
+// voicing mark it takes, is one.
+bool TakesMarkBefore(const std::uint8_t* text, std::size_t p, TCharBoundary& bounds) {
+  if (p == 0) return false;
+  std::uint8_t mark = text[p], kana = text[p - 1];
+  bool takes = (mark == kVoicedMark && kFold.Voiced[kana]) ||
+               (mark == kSemiVoicedMark && kFold.SemiVoiced[kana]);
+  return takes && !bounds.IsTrail(p - 1);
+}
+
+}  // namespace
+
+bool SearchText(const char* text, std::size_t textLength, TSearchPosition& position,
+                std::string_view pattern, TSearchOptions options) {
+  if (pattern.empty() || text == nullptr || textLength == 0) return false;
+  if (position.Start < 0 || position.Length < 0 ||
+      static_cast<std::size_t>(position.Start) > textLength)
+    return false;
+  const bool down = options & soDown;
+  const bool wholeWord = options & soWholeWord;
+  const TSkipRules skips{.LineBreaks = (options & soSkipLineBreaks) != 0,
+                         .Spaces = (options & soSkipSpaces) != 0};
+  const TPreparedPattern prepared(pattern, options & soMatchCase, options & soFoldWidth);
+  const auto* t = reinterpret_cast<const std::uint8_t*>(text);
+  const std::size_t length = textLength;
+  const std::size_t start = static_cast<std::size_t>(position.Start);
+  const std::size_t shortest = prepared.ShortestMatch();
+  TCharBoundary bounds(t, length);
+
+  // Candidates: forwards from just after the selection up to the last place a
+  // match fits; backwards from where a match would end at the selection's start.
+  std::size_t from, to;
+  if (down) {
+    std::size_t selLength = static_cast<std::size_t>(position.Length);
+    if (selLength > length - start) return false;
+    std::size_t p = start + selLength;
+    if (bounds.IsTrail(p)) ++p;
+    if (length - p < shortest) return false;
+    from = p;
+    to = length - shortest;
+  } else {
+    std::size_t p = start;
+    if (!prepared.Mode.Fold) {
+      if (p < shortest) return false;
+      p -= shortest;
+    } else {
+      for (std::size_t k = 0; k < prepared.Codes.size(); ++k) {
+        if (p == 0) return false;
+        --p;
+        if (bounds.IsTrail(p) || TakesMarkBefore(t, p, bounds)) --p;
+      }
+    }
+    if (bounds.IsTrail(p)) --p;
+    from = p;
+    to = 0;
+  }
+
+  const TMatcher matcher(prepared, skips);
+  std::size_t end = npos;
+  auto accept = [&](std::size_t q) {
+    // A word start is never a trail byte: the byte before it is a delimiter.
+    if (wholeWord ? !IsWordStart(t, q) : bounds.IsTrail(q)) return false;
+    std::size_t e = matcher.MatchAt(t, length, q);
+    if (e == TMatcher::npos) return false;
+    if (wholeWord && !IsWordEnd(t, length, e)) return false;
+    end = e;
+    return true;
+  };
+  const bool fixedLayout = !skips.LineBreaks && !skips.Spaces;
+  const TCandidateFilter filter = BuildFilter(prepared, fixedLayout);
+  std::size_t found = down ? filter.ScanForward(t, length, from, to, accept)
+                           : filter.ScanBackward(t, length, from, to, accept);
+  if (found == TCandidateFilter::npos) return false;
+  position.Start = static_cast<std::ptrdiff_t>(found);
+  position.Length = static_cast<std::ptrdiff_t>(end - found);
+  return true;
+}
+
+}  // namespace tarn

@@ -1,0 +1,70 @@
+// tarn-dump search: runs the search engine over a file's bytes and prints what
+// it finds, for checking a search by hand.
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "search/vsearch.h"
+#include "tools/tarn-dump/command.h"
+
+namespace tarn::dump {
+namespace {
+
+const char kUsage[] =
+    "search [--down] [--case] [--word] [--fold] [--start S] [--length L] PATTERN FILE";
+
+bool ParseNumber(const std::string& s, std::ptrdiff_t& value) {
+  const char* end = s.data() + s.size();
+  auto [ptr, ec] = std::from_chars(s.data(), end, value);
+  return !s.empty() && ec == std::errc() && ptr == end;
+}
+
+// Prints "found START LENGTH" (exit 0) or "not found" (exit 1).
+int Main(const std::vector<std::string>& args) {
+  TSearchOptions options = 0;
+  TSearchPosition position;
+  std::vector<std::string> operands;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (optionsEnded || a.size() < 2 || a.compare(0, 2, "--") != 0) {
+      operands.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;  // a pattern may itself start with "--"
+    } else if (a == "--down") {
+      options |= soDown;
+    } else if (a == "--case") {
+      options |= soMatchCase;
+    } else if (a == "--word") {
+      options |= soWholeWord;
+    } else if (a == "--fold") {
+      options |= soFoldWidth;
+    } else if (a == "--start" || a == "--length") {
+      std::ptrdiff_t& target = a == "--start" ? position.Start : position.Length;
+      if (i + 1 >= args.size()) return Fail(a + " needs a number; usage: " + kUsage);
+      if (!ParseNumber(args[++i], target))
+        return Fail(a + " needs a number, not \"" + args[i] + "\"; usage: " + kUsage);
+    } else {
+      return Fail("unknown option " + a + "; usage: " + kUsage);
+    }
+  }
+  if (operands.size() != 2) return Fail(std::string("need PATTERN and FILE; usage: ") + kUsage);
+  std::string text;
+  // A directory opens as a stream but has no bytes to read.
+  std::error_code ec;
+  if (std::filesystem::is_directory(operands[1], ec) || !ReadFileBytes(operands[1], text))
+    return Fail("cannot read " + operands[1]);
+  if (!SearchText(text, position, operands[0], options)) {
+    std::printf("not found\n");
+    return 1;
+  }
+  std::printf("found %td %td\n", position.Start, position.Length);
+  return 0;
+}
+
+const TDumpCommand reg("search", kUsage, &Main);
+
+}  // namespace
+}  // namespace tarn::dump
