@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/portable/string_list.h"
+
 namespace tarn {
 
 class TLeadBytes {
@@ -20,10 +22,15 @@ class TLeadBytes {
     t.fill(false);
     for (const auto& [first, last] : ranges)
       for (int c = first; c <= last; ++c) t[static_cast<unsigned char>(c)] = true;
+    // The string lists' case-insensitive comparison follows the same set.
+    SetStringListLeadByteTest(&IsLead);
   }
 
   // Back to code page 932's set.
-  static void SetCodePage932() { Table() = Cp932(); }
+  static void SetCodePage932() {
+    Table() = Cp932();
+    SetStringListLeadByteTest(&IsLead);
+  }
 
   static std::array<bool, 256>& Table() {
     static std::array<bool, 256> table = Cp932();
@@ -40,7 +47,11 @@ class TLeadBytes {
 };
 
 // True when c starts a double-byte character.
-inline bool IsLeadByte(unsigned char c) { return TLeadBytes::IsLead(c); }
-inline bool IsLeadByte(char c) { return TLeadBytes::IsLead(static_cast<unsigned char>(c)); }
+inline bool IsLeadByte(unsigned char c) {
+  return TLeadBytes::IsLead(c);
+}
+inline bool IsLeadByte(char c) {
+  return TLeadBytes::IsLead(static_cast<unsigned char>(c));
+}
 
 }  // namespace tarn

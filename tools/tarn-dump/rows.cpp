@@ -1,0 +1,96 @@
+// tarn-dump rows: the display rows the wrapping makes of a file, one line per
+// row: index, TAB, end kind, TAB, the row's bytes in lower-case hex.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "editor/model/cell_map.h"
+#include "editor/model/delimiters.h"
+#include "editor/model/pointer_string_list.h"
+#include "editor/model/wrap.h"
+#include "editor/model/wrap_option.h"
+#include "tools/tarn-dump/command.h"
+
+namespace tarn::dump {
+namespace {
+
+const char* EndKindName(TEndKind Kind) {
+  switch (Kind) {
+    case ekLineBreak:
+      return "break";
+    case ekWrapped:
+      return "wrapped";
+    case ekEndOfText:
+      return "end";
+    default:
+      return "none";
+  }
+}
+
+// Prints any row list, wherever its rows came from.
+void PrintRows(const TPointerStringList& Rows, std::FILE* Out) {
+  for (int i = 0; i < Rows.Count(); ++i)
+    std::fprintf(Out, "%d\t%s\t%s\n", i, EndKindName(Rows.EndKind(i)),
+                 Hex(Rows.StringRef(i)).c_str());
+}
+
+// A whole decimal number that fits an int, and nothing else.
+bool ParseInt(const std::string& Text, int& Value) {
+  const char* end = Text.data() + Text.size();
+  auto [ptr, ec] = std::from_chars(Text.data(), end, Value);
+  return !Text.empty() && ec == std::errc() && ptr == end;
+}
+
+int Main(const std::vector<std::string>& args) {
+  TEditorWrapOption option;
+  bool wordWrap = false;
+  int tab = ClampTabSpaceCount(8);
+  std::string file;
+  bool haveFile = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--wrap" || a == "--tab") {
+      int value;
+      if (i + 1 >= args.size()) return Fail("rows: " + a + " needs a number");
+      if (!ParseInt(args[++i], value)) return Fail("rows: bad number for " + a + ": " + args[i]);
+      if (a == "--wrap") {
+        wordWrap = true;
+        option.SetWrapByte(value);
+      } else {
+        tab = ClampTabSpaceCount(value);
+      }
+    } else if (a == "--word-break") {
+      option.SetWordBreak(true);
+    } else if (a == "--leading") {
+      option.SetLeading(true);
+    } else if (a == "--hang") {
+      option.SetFollowPunctuation(true);
+    } else if (a == "--follow-ret-mark") {
+      option.SetFollowRetMark(true);
+    } else if (a.size() > 1 && a[0] == '-') {
+      return Fail("rows: unknown option " + a);
+    } else if (haveFile) {
+      return Fail("rows: more than one file named");
+    } else {
+      file = a;
+      haveFile = true;
+    }
+  }
+  if (!haveFile) return Fail("rows: no file named");
+  std::string bytes;
+  if (!ReadFileBytes(file, bytes)) return Fail("rows: cannot read " + file);
+
+  TEditorStringList rows;
+  WrapText(bytes, rows, TWrapSettings::From(option, wordWrap, tab, DefaultDelimiters()));
+  PrintRows(rows, stdout);
+  return 0;
+}
+
+TDumpCommand reg("rows",
+                 "rows [--wrap W] [--word-break] [--leading] [--hang] [--follow-ret-mark] "
+                 "[--tab N] FILE",
+                 &Main);
+
+}  // namespace
+}  // namespace tarn::dump
