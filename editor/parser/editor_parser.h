@@ -1,0 +1,198 @@
+// TEditorParser: splits a NUL-terminated Shift_JIS text (normally one display
+// row) into tokens, each with a token kind and so a colour.
+//
+// Invariants: the text stays unchanged and NUL-terminated while it is
+// tokenized, and no scan reads past its NUL; Position is where the next token
+// search starts and never passes the NUL; a lead byte right before the NUL
+// is a one-byte character.
+//
+// Dispatch is one lookup in a 256-entry table of handlers, by the first byte
+// of a token or by the kind of a token resumed from the row above. The table
+// is built once per tokenizer (MakeMethodTable) and reused through Reset.
+// Descendants override the virtual handlers and rebind table entries.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "editor/model/lead_bytes.h"
+#include "editor/parser/parser_editor.h"
+#include "editor/parser/token_kind.h"
+
+namespace tarn {
+
+class TEditorParser;
+
+void ParseRow(TEditorParser& Parser, std::string_view Row, bool Wrapped, std::string_view NextRow,
+              TParserEditor* Editor, TTokenKind& ResumeKind, int32_t& BracketState);
+
+// A class reference for tokenizers: the row list and the painter create a
+// tokenizer of "the current class" through it (the three constructors).
+struct TParserClassInfo {
+  const char* Name;
+  std::unique_ptr<TEditorParser> (*CreatePlain)(const char* Text);
+  std::unique_ptr<TEditorParser> (*CreateWithEditor)(const char* Text, int32_t BracketState,
+                                                     TParserEditor* Editor);
+  std::unique_ptr<TEditorParser> (*CreateResumed)(const char* Text, TTokenKind ResumeKind,
+                                                  int32_t BracketState, TParserEditor* Editor);
+};
+using TParserClass = const TParserClassInfo*;
+
+class TEditorParser {
+ public:
+  // Plain mode (no editor): the first token is ready after construction.
+  explicit TEditorParser(const char* Text);
+  // Bound to an editor, starting with the given bracket state.
+  TEditorParser(const char* Text, int32_t BracketState, TParserEditor* Editor);
+  // As above, continuing a token of kind ResumeKind cut at the text's start.
+  TEditorParser(const char* Text, TTokenKind ResumeKind, int32_t BracketState,
+                TParserEditor* Editor);
+  virtual ~TEditorParser() = default;
+
+  TEditorParser(const TEditorParser&) = delete;
+  TEditorParser& operator=(const TEditorParser&) = delete;
+
+  static TParserClass Class();
+
+  // Re-targets the tokenizer to a new text without rebuilding its table;
+  // returns the kind of the first token.
+  virtual TTokenKind Reset(const char* Text, TParserEditor* Editor, TTokenKind ResumeKind,
+                           int32_t BracketState);
+  // Advances to the next token and returns its kind.
+  virtual TTokenKind NextToken();
+  // The colour object of the current token, or nullptr for the editor's own
+  // colours (no editor, a tab, the end).
+  virtual const TEditorColor* TokenColor();
+  // Whether the current token is one of the editor's reserved words. A
+  // token resumed at the text's start is the rest of one that the row above
+  // decided on (a reserved word's rest is tkReserveRest), so it is not.
+  virtual bool IsReserveWord();
+
+  TTokenKind TokenKind() const { return FTokenKind; }
+  int32_t BracketState() const { return FBracketState; }
+  int32_t TokenBracket() const { return FTokenBracket; }
+  TTokenKind ResumeKind() const { return FResumeKind; }
+  TParserEditor* Editor() const { return FEditor; }
+  const char* TextStart() const { return FTextStart; }
+
+  // Byte offset of the current token from the text start, its length, and
+  // its bytes (a view into the text).
+  int TokenPos() const { return static_cast<int>(FTokenStart - FTextStart); }
+  int TokenLength() const { return static_cast<int>(FRun - FTokenStart); }
+  std::string_view TokenString() const {
+    return std::string_view(FTokenStart, static_cast<size_t>(FRun - FTokenStart));
+  }
+
+ protected:
+  using TParserProc = void (TEditorParser::*)();
+
+  // Sets the fields only; the concrete class's constructor then calls
+  // Start(), so that the table is built from its own overrides.
+  struct TDeferStart {};
+  TEditorParser(TDeferStart, const char* Text, TTokenKind ResumeKind, int32_t BracketState,
+                int32_t TokenBracket, TParserEditor* Editor);
+  void Start() {
+    MakeMethodTable();
+    MakeStartFilter();
+    NextToken();
+  }
+
+  // Calls the table entry of an index. (The entry is read into a local
+  // first: g++'s bounds sanitizer mis-instruments a member-pointer call made
+  // straight on an array element.)
+  void CallEntry(unsigned char Index) {
+    TParserProc proc = FMethodTable[Index];
+    (this->*proc)();
+  }
+
+  virtual void MakeMethodTable();
+  // Records, from the editor's settings, the bytes at which each of the
+  // Is... predicates can recognise something, so that a token whose first
+  // byte starts none of them goes straight to the table, and the view's
+  // colour objects. Made on every Reset (every row), so settings changed
+  // between rows take effect; a descendant whose predicates recognise more
+  // adds its bytes here.
+  virtual void MakeStartFilter();
+  virtual void SkipBlanks();
+  virtual bool IsBracket();
+  virtual void BracketProc();
+  virtual bool IsMail();
+  virtual void MailProc();
+  virtual bool IsUrl();
+  virtual void UrlProc();
+  virtual bool IsComment();
+  virtual void CommentProc();
+  virtual bool IsQuotation();
+  virtual void QuotationProc();
+  virtual bool IsHexPrefix();
+  virtual void HexProc();
+  virtual bool IsControlHex();
+  virtual void ControlHexProc();
+  virtual bool IsControlCode();
+  virtual void ControlCodeProc();
+  virtual void ReserveRestProc();
+  virtual void NullProc();
+  virtual void TabProc();
+  virtual void LFProc();
+  virtual void CRProc();
+  virtual void NumberProc();
+  virtual void AnkProc();
+  virtual void DBSymbolProc();
+  virtual void DBCSProc();
+  virtual void KanjiProc();
+  virtual void KanaSymbolProc();
+  virtual void KanaProc();
+  virtual void SymbolProc();
+
+  // Moves Run over one character: two bytes for a lead byte, one for the
+  // lead byte right before the NUL and for any other byte (not over a NUL).
+  void AdvanceChar() {
+    if (*FRun == 0) return;
+    FRun += (IsLeadByte(*FRun) && FRun[1] != 0) ? 2 : 1;
+  }
+  // Whether the bytes at Run begin with Text, compared exactly; never reads
+  // past the NUL.
+  bool MatchAtRun(std::string_view Text) const;
+  // The quote character: the first character of View.Quotation (two bytes
+  // when it is a double-byte character), empty when there is none.
+  std::string_view QuoteChar() const;
+
+  int32_t FBracketState = -2;
+  const char* FTextStart = nullptr;
+  int32_t FTokenBracket = -2;
+  TParserEditor* FEditor = nullptr;
+  TParserProc FMethodTable[256] = {};
+  const char* FRun = nullptr;
+  const char* FPosition = nullptr;
+  TTokenKind FResumeKind = 0;
+  TTokenKind FTokenKind = tkEnd;
+  const char* FTokenStart = nullptr;
+  // The current token continues one cut at the text's start.
+  bool FTokenResumed = false;
+
+  // Bits of the start filter: which predicates can match at a byte.
+  enum : uint8_t {
+    sfBracket = 1,
+    sfMail = 2,
+    sfUrl = 4,
+    sfComment = 8,
+    sfQuote = 16,
+    sfControl = 32,
+    sfHex = 64,
+  };
+  uint8_t FStartFilter[256] = {};
+  // The view's colour objects, read with the start filter (a view never
+  // replaces its colour objects, it assigns into them).
+  const TEditorColor* FClassColors[ccBracket] = {};
+
+ private:
+  friend void ParseRow(TEditorParser&, std::string_view, bool, std::string_view, TParserEditor*,
+                       TTokenKind&, int32_t&);
+  // The text ParseRow tokenizes (a row, with the next one when wrapped),
+  // kept here so that it lives as long as the pointers into it.
+  std::string FRowText;
+};
+
+}  // namespace tarn

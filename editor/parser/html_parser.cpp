@@ -1,0 +1,111 @@
+// THTMLParser: tag names, attribute names and values inside "<" ... ">".
+#include "editor/parser/html_parser.h"
+
+#include "editor/parser/char_classes.h"
+
+namespace tarn {
+
+using namespace parser_chars;
+
+namespace {
+
+std::unique_ptr<TEditorParser> NewPlain(const char* Text) {
+  return std::make_unique<THTMLParser>(Text);
+}
+std::unique_ptr<TEditorParser> NewWithEditor(const char* Text, int32_t BracketState,
+                                             TParserEditor* Editor) {
+  return std::make_unique<THTMLParser>(Text, BracketState, Editor);
+}
+std::unique_ptr<TEditorParser> NewResumed(const char* Text, TTokenKind ResumeKind,
+                                          int32_t BracketState, TParserEditor* Editor) {
+  return std::make_unique<THTMLParser>(Text, ResumeKind, BracketState, Editor);
+}
+
+const TParserClassInfo kHTMLParserClass{"THTMLParser", &NewPlain, &NewWithEditor, &NewResumed};
+
+// The bracket items whose colours tag names, attribute names and attribute
+// values take.
+constexpr int kTagNameItem = 1;
+constexpr int kAttributeItem = 2;
+constexpr int kValueItem = 3;
+
+}  // namespace
+
+THTMLParser::THTMLParser(const char* Text)
+    : TEditorParser(TDeferStart{}, Text, 0, -2, -2, nullptr) {
+  Start();
+}
+
+THTMLParser::THTMLParser(const char* Text, int32_t BracketState, TParserEditor* Editor)
+    : TEditorParser(TDeferStart{}, Text, 0, BracketState, -2, Editor) {
+  Start();
+}
+
+THTMLParser::THTMLParser(const char* Text, TTokenKind ResumeKind, int32_t BracketState,
+                         TParserEditor* Editor)
+    : TEditorParser(TDeferStart{}, Text, ResumeKind, BracketState, -2, Editor) {
+  Start();
+}
+
+TParserClass THTMLParser::Class() {
+  return &kHTMLParserClass;
+}
+
+void THTMLParser::MakeMethodTable() {
+  TEditorParser::MakeMethodTable();
+  // A declaration name after "!" and a closing tag's name after "/" are words.
+  FMethodTable['!'] = static_cast<TParserProc>(&THTMLParser::AnkProc);
+  FMethodTable['/'] = static_cast<TParserProc>(&THTMLParser::AnkProc);
+  FMethodTable['<'] = static_cast<TParserProc>(&THTMLParser::OpenTagProc);
+  FMethodTable['>'] = static_cast<TParserProc>(&THTMLParser::CloseTagProc);
+  // A tag name cut by wrapping goes on as a word on the next row.
+  FMethodTable[tkTagName] = static_cast<TParserProc>(&THTMLParser::AnkProc);
+}
+
+TTokenKind THTMLParser::Reset(const char* Text, TParserEditor* Editor, TTokenKind ResumeKind,
+                              int32_t BracketState) {
+  FTagNamePending = false;
+  FTagDepth = 0;
+  return TEditorParser::Reset(Text, Editor, ResumeKind, BracketState);
+}
+
+void THTMLParser::OpenTagProc() {
+  if (FRun[1] != '>') {
+    ++FTagDepth;
+    FTagNamePending = true;
+  }
+  SymbolProc();
+}
+
+void THTMLParser::CloseTagProc() {
+  if (FTagDepth > 0) --FTagDepth;
+  SymbolProc();
+}
+
+void THTMLParser::AnkProc() {
+  // An attribute name and its equals sign (and an unquoted value) form one word.
+  FTokenKind = tkAnk;
+  while (Is(*FRun, kHtmlWordChar)) ++FRun;
+  if (FTagNamePending) FTokenKind = tkTagName;
+  FTagNamePending = false;
+}
+
+const TEditorColor* THTMLParser::TokenColor() {
+  if (FEditor && FTagDepth > 0) {
+    int item = -1;
+    if (FTokenKind == tkTagName)
+      item = kTagNameItem;
+    else if (FTokenKind == tkAnk)
+      item = kAttributeItem;
+    else if (FTokenKind == tkString)
+      item = kValueItem;
+    if (item >= 0) {
+      // With fewer bracket items than the host supplies, the token keeps
+      // its ordinary colour.
+      if (const TEditorColor* color = FEditor->TagColor(item)) return color;
+    }
+  }
+  return TEditorParser::TokenColor();
+}
+
+}  // namespace tarn
