@@ -1,0 +1,138 @@
+#include "platform/win32/win32_platform.h"
+
+#include <cstring>
+
+#include "platform/win32/win32_clipboard.h"
+#include "platform/win32/win32_surface.h"
+#include "platform/win32/win32_window.h"
+#include "platform/window/cursors.h"
+
+namespace tarn {
+
+TWin32Platform::TWin32Platform()
+    : FInstance(GetModuleHandleA(nullptr)), FClipboard(std::make_unique<TWin32Clipboard>()) {}
+
+TWin32Platform::~TWin32Platform() {
+  for (auto& [spec, font] : FFonts) DeleteObject(font);
+}
+
+std::unique_ptr<TWindowHandle> TWin32Platform::NewWindowHandle(TWinControl& Control) {
+  return std::make_unique<TWin32Window>(*this, Control);
+}
+
+std::unique_ptr<TDrawSurface> TWin32Platform::NewBitmapSurface(int Width, int Height,
+                                                               bool Monochrome) {
+  return std::make_unique<TWin32BitmapSurface>(*this, Width, Height, Monochrome);
+}
+
+int16_t TWin32Platform::GetKeyState(int VirtualKey) {
+  return ::GetKeyState(VirtualKey);
+}
+
+TPoint TWin32Platform::GetCursorPos() {
+  POINT p{};
+  ::GetCursorPos(&p);
+  return {p.x, p.y};
+}
+
+int TWin32Platform::GetSystemMetrics(int Index) {
+  return ::GetSystemMetrics(Index);
+}
+
+TColorRef TWin32Platform::GetSysColor(int Index) {
+  return ::GetSysColor(Index);
+}
+
+void TWin32Platform::MessageBeep(uint32_t Type) {
+  ::MessageBeep(Type);
+}
+
+HCURSOR TWin32Platform::CursorHandle(TCursor Cursor) {
+  if (Cursor == -1) return nullptr;
+  if (Cursor > 0) {
+    auto it = FSlots.find(Cursor);
+    if (it != FSlots.end()) return it->second;
+  }
+  int id = CursorResourceId(Cursor);
+  if (id == 0) id = 32512;  // IDC_ARROW stands in for cursors the program has not supplied
+  return LoadCursorA(nullptr, MAKEINTRESOURCEA(id));
+}
+
+void TWin32Platform::SetCursorSlot(TCursor Slot, HCURSOR Cursor) {
+  FSlots[Slot] = Cursor;
+}
+
+void TWin32Platform::ApplyCursor(TCursor Cursor) {
+  ::SetCursor(CursorHandle(Cursor));
+}
+
+TClipboard& TWin32Platform::Clipboard() {
+  return *FClipboard;
+}
+
+LOGFONTA TWin32Platform::LogFont(const TFontSpec& Spec) {
+  LOGFONTA lf{};
+  lf.lfHeight = Spec.Height;
+  lf.lfWeight = (Spec.StyleBits & kFontBold) ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = (Spec.StyleBits & kFontItalic) ? 1 : 0;
+  lf.lfUnderline = (Spec.StyleBits & kFontUnderline) ? 1 : 0;
+  lf.lfStrikeOut = (Spec.StyleBits & kFontStrikeOut) ? 1 : 0;
+  lf.lfCharSet = Spec.Charset;
+  lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  lf.lfQuality = DEFAULT_QUALITY;
+  const BYTE pitch = Spec.Pitch == fpFixed      ? FIXED_PITCH
+                     : Spec.Pitch == fpVariable ? VARIABLE_PITCH
+                                                : DEFAULT_PITCH;
+  lf.lfPitchAndFamily = pitch | FF_DONTCARE;
+  std::strncpy(lf.lfFaceName, Spec.Name.c_str(), LF_FACESIZE - 1);
+  return lf;
+}
+
+HFONT TWin32Platform::Font(const TFontSpec& Spec) {
+  auto it = FFonts.find(Spec);
+  if (it != FFonts.end()) return it->second;
+  const LOGFONTA lf = LogFont(Spec);
+  HFONT font = CreateFontIndirectA(&lf);
+  FFonts.emplace(Spec, font);
+  return font;
+}
+
+void TWin32Platform::KeepException(std::exception_ptr Error) {
+  if (!FKept) FKept = Error;
+}
+
+void TWin32Platform::RethrowKeptException() {
+  if (!FKept) return;
+  std::exception_ptr error = FKept;
+  FKept = nullptr;
+  std::rethrow_exception(error);
+}
+
+int TWin32Platform::ProcessMessages() {
+  int count = 0;
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    ++count;
+    RethrowKeptException();
+  }
+  return count;
+}
+
+int TWin32Platform::RunMessageLoop() {
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+    RethrowKeptException();
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace tarn

@@ -1,0 +1,65 @@
+// The Windows platform: real windows (one window class per control class,
+// whose procedure hands every message to the control), GDI drawing with the
+// ANSI API in the system code page, the system caret, scroll bars, the input
+// method manager, key state, metrics, colours, cursors and the clipboard.
+#pragma once
+
+#include <windows.h>
+
+#include <exception>
+#include <map>
+#include <memory>
+
+#include "platform/window/platform.h"
+
+namespace tarn {
+
+class TWin32Clipboard;
+
+class TWin32Platform : public TPlatform {
+ public:
+  TWin32Platform();
+  ~TWin32Platform() override;
+
+  // TPlatform
+  std::unique_ptr<TWindowHandle> NewWindowHandle(TWinControl& Control) override;
+  std::unique_ptr<TDrawSurface> NewBitmapSurface(int Width, int Height, bool Monochrome) override;
+  int16_t GetKeyState(int VirtualKey) override;
+  TPoint GetCursorPos() override;
+  int GetSystemMetrics(int Index) override;
+  TColorRef GetSysColor(int Index) override;
+  void MessageBeep(uint32_t Type) override;
+  void ApplyCursor(TCursor Cursor) override;
+  TClipboard& Clipboard() override;
+
+  // The cursor a cursor number shows: built-in ones from the system, program
+  // slots from SetCursorSlot, the arrow otherwise; null for -1 (no cursor).
+  HCURSOR CursorHandle(TCursor Cursor);
+  void SetCursorSlot(TCursor Slot, HCURSOR Cursor);
+
+  // A font realised once per logical font and kept until the platform goes.
+  HFONT Font(const TFontSpec& Spec);
+  static LOGFONTA LogFont(const TFontSpec& Spec);
+
+  HINSTANCE Instance() const { return FInstance; }
+
+  // An exception thrown by a control while the system delivered a message is
+  // kept here (it cannot unwind through the system's frames) and thrown again
+  // once the message has been dispatched.
+  static void KeepException(std::exception_ptr Error);
+  static void RethrowKeptException();
+
+  // Dispatches every queued message, then returns how many there were.
+  int ProcessMessages() override;
+  // The message loop: runs until WM_QUIT and returns its exit code.
+  int RunMessageLoop();
+
+ private:
+  HINSTANCE FInstance;
+  std::map<TFontSpec, HFONT> FFonts;
+  std::map<TCursor, HCURSOR> FSlots;
+  std::unique_ptr<TWin32Clipboard> FClipboard;
+  static inline std::exception_ptr FKept;
+};
+
+}  // namespace tarn

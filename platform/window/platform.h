@@ -1,0 +1,78 @@
+// The installed platform: the backend that makes windows and off-screen
+// images and answers the system-wide questions (key state, cursor position,
+// system metrics and colours, the clipboard). One platform is installed per
+// process (the Win32 one by the program, the headless one by native tests);
+// controls reach it through Platform().
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/window/clipboard.h"
+#include "platform/window/draw_surface.h"
+#include "platform/window/geometry.h"
+#include "platform/window/graphics_types.h"
+
+namespace tarn {
+
+class TWinControl;
+class TWindowHandle;
+
+class TPlatform {
+ public:
+  virtual ~TPlatform() = default;
+
+  // A window object for Control, not yet created (TWindowHandle::Create makes it).
+  virtual std::unique_ptr<TWindowHandle> NewWindowHandle(TWinControl& Control) = 0;
+  // An off-screen surface of the given size, all white.
+  virtual std::unique_ptr<TDrawSurface> NewBitmapSurface(int Width, int Height,
+                                                         bool Monochrome) = 0;
+
+  // GetKeyState: bit 15 set (negative) while the key is down, bit 0 toggled state.
+  virtual int16_t GetKeyState(int VirtualKey) = 0;
+  // The mouse pointer in screen coordinates.
+  virtual TPoint GetCursorPos() = 0;
+  virtual int GetSystemMetrics(int Index) = 0;
+  virtual TColorRef GetSysColor(int Index) = 0;
+  virtual void MessageBeep(uint32_t Type) = 0;
+  // Shows a cursor now (SetCursor); 0 shows the arrow.
+  virtual void ApplyCursor(TCursor Cursor) = 0;
+  virtual TClipboard& Clipboard() = 0;
+  // Delivers every queued message (and due paint requests); returns how many.
+  virtual int ProcessMessages() = 0;
+
+  // The screen cursor that overrides every control's own (Screen.Cursor); 0 = none.
+  TCursor ScreenCursor() const { return FScreenCursor; }
+  void SetScreenCursor(TCursor Cursor);
+
+  // Whether a key is held down now (the high bit of GetKeyState).
+  bool IsKeyDown(int VirtualKey) { return GetKeyState(VirtualKey) < 0; }
+
+  // The installed platform; throws EInvalidOperation when none is installed.
+  static TPlatform& Current();
+  static TPlatform* Installed() { return FInstalled; }
+  // Installs a platform (null uninstalls); returns the previous one.
+  static TPlatform* Install(TPlatform* Platform);
+
+ private:
+  static inline TPlatform* FInstalled = nullptr;
+  TCursor FScreenCursor = 0;
+};
+
+inline TPlatform& Platform() {
+  return TPlatform::Current();
+}
+
+// Installs a platform for a scope and restores the previous one after it.
+class TPlatformScope {
+ public:
+  explicit TPlatformScope(TPlatform& Platform) : FPrevious(TPlatform::Install(&Platform)) {}
+  ~TPlatformScope() { TPlatform::Install(FPrevious); }
+  TPlatformScope(const TPlatformScope&) = delete;
+  TPlatformScope& operator=(const TPlatformScope&) = delete;
+
+ private:
+  TPlatform* FPrevious;
+};
+
+}  // namespace tarn
