@@ -1,56 +1,204 @@
 #include "editor/model/pointer_string_list.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace tarn {
+
+// ---- per-row items ----
 
 uint32_t TPointerStringList::Attribute(int Index) const {
   CheckIndex(Index);
-  return FAttributes[Index];
+  return FRows.Attribute(Index);
 }
 
 void TPointerStringList::SetAttribute(int Index, uint32_t Value) {
   CheckIndex(Index);
-  FAttributes[Index] = Value;
+  FRows.SetAttribute(Index, Value);
 }
 
 void TPointerStringList::SetEndKind(int Index, TEndKind Value) {
   CheckIndex(Index);
-  FAttributes[Index] = row_attribute::WithEndKind(FAttributes[Index], Value);
+  FRows.SetAttribute(Index, row_attribute::WithEndKind(FRows.Attribute(Index), Value));
 }
 
 void TPointerStringList::SetBracketState(int Index, int Value) {
   CheckIndex(Index);
-  FAttributes[Index] = row_attribute::WithBracketState(FAttributes[Index], Value);
+  FRows.SetAttribute(Index, row_attribute::WithBracketState(FRows.Attribute(Index), Value));
 }
 
 void TPointerStringList::SetResumeKind(int Index, int Value) {
   CheckIndex(Index);
-  FAttributes[Index] = row_attribute::WithResumeKind(FAttributes[Index], Value);
+  FRows.SetAttribute(Index, row_attribute::WithResumeKind(FRows.Attribute(Index), Value));
 }
 
 void* TPointerStringList::RowData(int Index) const {
   CheckIndex(Index);
-  return FRowData[Index];
+  return FRows.Data(Index);
 }
 
 void TPointerStringList::SetRowData(int Index, void* Value) {
   CheckIndex(Index);
-  FRowData[Index] = Value;
+  FRows.SetData(Index, Value);
 }
 
-void TPointerStringList::SetCapacity(int Value) {
-  TStringList::SetCapacity(Value);
-  if (Value > 0) {
-    FRowData.reserve(static_cast<size_t>(Value));
-    FAttributes.reserve(static_cast<size_t>(Value));
-  }
+std::string_view TPointerStringList::RowText(int Index) const {
+  CheckIndex(Index);
+  return FRows.Text(Index);
 }
+
+// ---- string-list operations ----
+
+void TPointerStringList::NotifyChanged() {
+  if (UpdateCount() == 0) Fire(OnChange, this);
+}
+
+void TPointerStringList::NotifyChanging() {
+  if (UpdateCount() == 0) Fire(OnChanging, this);
+}
+
+void TPointerStringList::SetUpdateState(bool Updating) {
+  if (Updating)
+    NotifyChanging();
+  else
+    NotifyChanged();
+}
+
+void TPointerStringList::InsertItem(int Index, const std::string& S) {
+  NotifyChanging();
+  if (Index == FRows.Count())
+    FRows.Append(S, 0);
+  else
+    FRows.InsertRows(Index, 1, S);
+  NotifyChanged();
+}
+
+int TPointerStringList::Add(const std::string& S) {
+  int index;
+  if (!FSorted) {
+    index = Count();
+  } else if (Find(S, index)) {
+    switch (FDuplicates) {
+      case dupIgnore:
+        return index;
+      case dupError:
+        throw EListError("String list does not allow duplicates");
+      case dupAccept:
+        break;
+    }
+  }
+  InsertItem(index, S);
+  return index;
+}
+
+void TPointerStringList::Insert(int Index, const std::string& S) {
+  if (FSorted) throw EListError("Operation not allowed on sorted string list");
+  if (Index < 0 || Index > Count()) ListIndexError(Index);
+  InsertItem(Index, S);
+}
+
+void TPointerStringList::Delete(int Index) {
+  CheckIndex(Index);
+  NotifyChanging();
+  FRows.Delete(Index, 1);
+  NotifyChanged();
+}
+
+void TPointerStringList::Clear() {
+  if (FRows.Count() == 0) return;
+  NotifyChanging();
+  FRows.Clear();
+  NotifyChanged();
+}
+
+void TPointerStringList::Put(int Index, const std::string& S) {
+  if (FSorted) throw EListError("Operation not allowed on sorted string list");
+  CheckIndex(Index);
+  NotifyChanging();
+  FRows.SetText(Index, S);
+  NotifyChanged();
+}
+
+int TPointerStringList::IndexOf(const std::string& S) const {
+  if (!FSorted) {
+    for (int i = 0; i < Count(); ++i)
+      if (AnsiCompareText(FRows.Text(i), S) == 0) return i;
+    return -1;
+  }
+  int index;
+  return Find(S, index) ? index : -1;
+}
+
+bool TPointerStringList::Find(const std::string& S, int& Index) const {
+  bool found = false;
+  int lo = 0, hi = Count() - 1;
+  while (lo <= hi) {
+    int mid = lo + (hi - lo) / 2;
+    int c = CompareStrings(std::string(FRows.Text(mid)), S);
+    if (c < 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid - 1;
+      if (c == 0) {
+        found = true;
+        if (FDuplicates != dupAccept) lo = mid;
+      }
+    }
+  }
+  Index = lo;
+  return found;
+}
+
+void TPointerStringList::Sort() {
+  const int n = Count();
+  if (n < 2) return;
+  NotifyChanging();
+  std::vector<int> order(static_cast<size_t>(n));
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+    return CompareStrings(std::string(FRows.Text(a)), std::string(FRows.Text(b))) < 0;
+  });
+  TRowStore sorted;
+  for (int i : order) sorted.Append(FRows.Text(i), FRows.Attribute(i), FRows.Data(i));
+  FRows.Swap(sorted);
+  NotifyChanged();
+}
+
+void TPointerStringList::SetSorted(bool Value) {
+  if (FSorted == Value) return;
+  if (Value) Sort();
+  FSorted = Value;
+}
+
+std::string TPointerStringList::GetTextStr() const {
+  std::string text;
+  text.resize(FRows.TotalBytes() + 2 * static_cast<size_t>(Count()));
+  char* out = text.data();
+  FRows.ForEachRow(0, Count(), [&](std::string_view row, uint32_t, void*) {
+    if (!row.empty()) out = std::copy(row.begin(), row.end(), out);
+    *out++ = '\r';
+    *out++ = '\n';
+  });
+  return text;
+}
+
+void TPointerStringList::SetTextStr(const std::string& Value) {
+  TStringsUpdateGuard guard(*this);
+  Clear();
+  if (FSorted) {
+    ForEachTextLine(Value, [this](std::string_view line) { Add(std::string(line)); });
+    return;
+  }
+  ForEachTextLine(Value, [this](std::string_view line) { FRows.Append(line, 0); });
+}
+
+// ---- range operations ----
 
 int TPointerStringList::AddRow(std::string_view Text, TEndKind Kind) {
-  Changing();
-  int index = AppendItem(Text);
-  FAttributes[index] = row_attribute::WithEndKind(0, Kind);
-  Changed();
-  return index;
+  NotifyChanging();
+  FRows.Append(Text, row_attribute::WithEndKind(0, Kind));
+  NotifyChanged();
+  return Count() - 1;
 }
 
 void TPointerStringList::InsertRowRange(int At, const TPointerStringList& Rows) {
@@ -62,19 +210,18 @@ void TPointerStringList::InsertRowRange(int At, const TPointerStringList& Rows) 
     InsertRowRange(At, copy);
     return;
   }
-  Changing();
-  InsertEmptyItems(At, Rows.Count());
-  CopyRowsIn(At, Rows);
-  Changed();
+  NotifyChanging();
+  FRows.Replace(At, 0, Rows.FRows, 0, Rows.Count());
+  NotifyChanged();
 }
 
 void TPointerStringList::DeleteRowRange(int First, int Rows) {
   if (Rows <= 0) return;
   CheckIndex(First);
   if (Rows > Count() - First) ListIndexError(First + Rows - 1);
-  Changing();
-  DeleteItems(First, Rows);
-  Changed();
+  NotifyChanging();
+  FRows.Delete(First, Rows);
+  NotifyChanged();
 }
 
 void TPointerStringList::ReplaceRowRange(int First, int Old, const TPointerStringList& Rows) {
@@ -86,53 +233,9 @@ void TPointerStringList::ReplaceRowRange(int First, int Old, const TPointerStrin
     ReplaceRowRange(First, Old, copy);
     return;
   }
-  Changing();
-  int n = Rows.Count();
-  if (n > Old)
-    InsertEmptyItems(First + Old, n - Old);
-  else if (n < Old)
-    DeleteItems(First + n, Old - n);
-  CopyRowsIn(First, Rows);
-  Changed();
-}
-
-void TPointerStringList::CopyRowsIn(int At, const TPointerStringList& Rows) {
-  for (int i = 0; i < Rows.Count(); ++i) {
-    MutableString(At + i) = Rows.StringRef(i);
-    FAttributes[At + i] = Rows.FAttributes[i];
-    FRowData[At + i] = Rows.FRowData[i];
-  }
-}
-
-void TPointerStringList::ItemsInserted(int Index, int Count) {
-  if (Count == 1 && Index == static_cast<int>(FRowData.size())) {
-    FRowData.push_back(nullptr);
-    FAttributes.push_back(0);
-    return;
-  }
-  FRowData.insert(FRowData.begin() + Index, static_cast<size_t>(Count), nullptr);
-  FAttributes.insert(FAttributes.begin() + Index, static_cast<size_t>(Count), 0u);
-}
-
-void TPointerStringList::ItemsDeleted(int Index, int Count) {
-  FRowData.erase(FRowData.begin() + Index, FRowData.begin() + Index + Count);
-  FAttributes.erase(FAttributes.begin() + Index, FAttributes.begin() + Index + Count);
-}
-
-void TPointerStringList::ItemsCleared() {
-  FRowData.clear();
-  FAttributes.clear();
-}
-
-void TPointerStringList::ItemsReordered(const std::vector<int>& Order) {
-  std::vector<void*> data(Order.size());
-  std::vector<uint32_t> attributes(Order.size());
-  for (size_t i = 0; i < Order.size(); ++i) {
-    data[i] = FRowData[Order[i]];
-    attributes[i] = FAttributes[Order[i]];
-  }
-  FRowData = std::move(data);
-  FAttributes = std::move(attributes);
+  NotifyChanging();
+  FRows.Replace(First, Old, Rows.FRows, 0, Rows.Count());
+  NotifyChanged();
 }
 
 }  // namespace tarn

@@ -31,4 +31,16 @@ class EInvalidOperation : public Exception {
   using Exception::Exception;
 };
 
+// A file that cannot be opened ("Cannot open file "NAME". reason").
+class EFOpenError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// A file that could be opened but not read to its end.
+class EReadError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 }  // namespace tarn

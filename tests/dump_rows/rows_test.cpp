@@ -78,13 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         TGoldenCase{"ClampedWidthAndTab", "--wrap 5 --follow-ret-mark --tab 5", "narrow.txt"}),
     [](const testing::TestParamInfo<TGoldenCase>& info) { return info.param.name; });
 
-TEST(DumpRows, EmptyFileIsOneEmptyRow) {
+// A document loaded from an empty file has no rows at all.
+TEST(DumpRows, EmptyFileHasNoRows) {
   const std::string path =
       testing::TempDir() + "tarn-dump-rows-empty-" + std::to_string(getpid()) + ".txt";
   std::ofstream(path, std::ios::binary).close();
   TRun run = RunDump("--wrap 20 '" + path + "'");
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out, "0\tbreak\t\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "");
   std::remove(path.c_str());
 }
 

@@ -1,15 +1,15 @@
-// tarn-dump rows: the display rows the wrapping makes of a file, one line per
-// row: index, TAB, end kind, TAB, the row's bytes in lower-case hex.
+// tarn-dump rows: the display rows of a file as a document holds them after
+// loading it (and, with --wrap, re-wrapping it), one line per row: index,
+// TAB, end kind, TAB, the row's bytes in lower-case hex.
 #include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "editor/model/cell_map.h"
-#include "editor/model/delimiters.h"
-#include "editor/model/pointer_string_list.h"
-#include "editor/model/wrap.h"
+#include "editor/model/plain_document_editor.h"
 #include "editor/model/wrap_option.h"
+#include "platform/portable/exceptions.h"
 #include "tools/tarn-dump/command.h"
 
 namespace tarn::dump {
@@ -32,7 +32,7 @@ const char* EndKindName(TEndKind Kind) {
 void PrintRows(const TPointerStringList& Rows, std::FILE* Out) {
   for (int i = 0; i < Rows.Count(); ++i)
     std::fprintf(Out, "%d\t%s\t%s\n", i, EndKindName(Rows.EndKind(i)),
-                 Hex(Rows.StringRef(i)).c_str());
+                 Hex(std::string(Rows.RowText(i))).c_str());
 }
 
 // A whole decimal number that fits an int, and nothing else.
@@ -78,12 +78,18 @@ int Main(const std::vector<std::string>& args) {
     }
   }
   if (!haveFile) return Fail("rows: no file named");
-  std::string bytes;
-  if (!ReadFileBytes(file, bytes)) return Fail("rows: cannot read " + file);
 
-  TEditorStringList rows;
-  WrapText(bytes, rows, TWrapSettings::From(option, wordWrap, tab, DefaultDelimiters()));
-  PrintRows(rows, stdout);
+  TPlainDocumentEditor editor;
+  editor.SetTabSpaceCount(tab);
+  TEditorScreenStrings& document = editor.Document();
+  document.WrapOption().Assign(&option);
+  try {
+    editor.Lines().LoadFromFile(file);
+  } catch (const Exception& e) {
+    return Fail("rows: cannot read " + file + ": " + e.Message());
+  }
+  if (wordWrap) document.SetWordWrap(true);  // re-wraps every line (RewrapAll)
+  PrintRows(document, stdout);
   return 0;
 }
 

@@ -1,0 +1,488 @@
+// TEditor: the editor window. It shows the display rows of a document
+// (TEditorScreenStrings, shared with any other editor on the same text),
+// keeps the caret, scroll and selection state, derives its geometry from the
+// font and its settings objects, and turns window messages into caret moves,
+// scrolling and edits.
+//
+// Invariants, after every public operation returns:
+//   - 0 <= Row <= RowCount, and Row < RowCount when the last row is
+//     ekEndOfText; 0 <= Col <= 1000; Col is never on the right half of a
+//     double-byte character, never on a tab's filler cell unless Caret.InTab,
+//     and never past the row's end unless Caret.FreeCaret;
+//   - everything that needs the window (metrics, scroll bars, the system
+//     caret, painting) does nothing while there is none, and the geometry
+//     fields then stay 0; the system caret exists only while focused;
+//   - CaretHideCount and UnderlineHideCount are raised and lowered in pairs,
+//     the lowering in a guaranteed-cleanup path.
+//
+// Coordinates: a row is a display-row index; a column a display cell (one
+// per single-byte character, two per double-byte character, a tab up to its
+// tab stop); an index a byte position in a row's string; a character offset
+// counts bytes over the whole text, a line break as 2, a wrap point as 0 and
+// the end-of-text row as its length + 1.
+//
+// The text-area painting, the ruler and left-bar images, the context menu,
+// the keys, the mouse, editing and selection are members of this class too;
+// each has its own source file. Those not written yet are virtual hooks
+// whose comment names the piece that fills them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor/model/cell_map.h"
+#include "editor/model/delimiters.h"
+#include "editor/model/document_editor.h"
+#include "editor/model/row_attribute.h"
+#include "editor/parser/parser_editor.h"
+#include "editor/settings/caret.h"
+#include "editor/settings/leftbar.h"
+#include "editor/settings/margin.h"
+#include "editor/settings/marks.h"
+#include "editor/settings/carrier/prop_editor.h"
+#include "editor/settings/ruler.h"
+#include "editor/settings/view_info.h"
+#include "platform/portable/string_list.h"
+#include "platform/window/bitmap.h"
+#include "platform/window/custom_control.h"
+
+namespace tarn {
+
+class TDocumentParserClass;
+class TEditorScreen;
+class TEditorScreenStrings;
+class TEditorStrings;
+class TEditorWrapOption;
+
+enum TSelectionMode : uint8_t { smNormal, smBox };
+
+using TDrawLineEvent = std::function<void(TObject* Sender, const std::string& LineStr, int X, int Y,
+                                          int Index, const TRect& ARect, bool Selected)>;
+using TSelectionChangeEvent = std::function<void(TObject* Sender, bool Selected)>;
+
+class TEditor : public TCustomControl,
+                public TDocumentEditor,
+                public TParserEditor,
+                public TPropEditor {
+ public:
+  // The widest scrollable text, in columns; the caret column never exceeds it.
+  static constexpr int kMaxCols = 1000;
+
+  TEditor();
+  ~TEditor() override;
+
+  // ===== Published properties =============================================
+  TBorderStyle BorderStyle() const { return FBorderStyle; }
+  void SetBorderStyle(TBorderStyle Value);
+  TEditorCaret& Caret() { return *FCaret; }
+  const TEditorCaret& Caret() const override { return *FCaret; }
+  void SetCaret(const TEditorCaret& Value) override { FCaret->Assign(&Value); }
+  // Color and Font are the platform's; their change messages rebuild the
+  // metrics and images.
+  TColor Color() const override { return TCustomControl::Color(); }
+  void SetColor(TColor Value) override { TCustomControl::SetColor(Value); }
+  using TCustomControl::Font;
+  const TFont& Font() const override { return TCustomControl::Font(); }
+  void SetFont(const TFont& Value) override { TCustomControl::SetFont(Value); }
+  TEditorStrings& Lines() { return *FLines; }
+  // Copies the lines into the row list (one logical line each).
+  void SetLines(const TStrings& Value);
+  TEditorMarks& Marks() { return *FMarks; }
+  const TEditorMarks& Marks() const override { return *FMarks; }
+  void SetMarks(const TEditorMarks& Value) override { FMarks->Assign(&Value); }
+  TEditorMargin& Margin() { return *FMargin; }
+  const TEditorMargin& Margin() const override { return *FMargin; }
+  void SetMargin(const TEditorMargin& Value) override { FMargin->Assign(&Value); }
+  TEditorLeftbar& Leftbar() { return *FLeftbar; }
+  const TEditorLeftbar& Leftbar() const override { return *FLeftbar; }
+  void SetLeftbar(const TEditorLeftbar& Value) override { FLeftbar->Assign(&Value); }
+  bool ReadOnly() const { return FReadOnly; }
+  // Refused while the selection is being dragged.
+  void SetReadOnly(bool Value);
+  // Sorted, duplicates ignored. Change it through SetReserveWordList, which
+  // resets the tokenizer states.
+  const TStringList& ReserveWordList() const override { return *FReserveWordList; }
+  void SetReserveWordList(const TStrings& Value) override;
+  TEditorRuler& Ruler() { return *FRuler; }
+  const TEditorRuler& Ruler() const override { return *FRuler; }
+  void SetRuler(const TEditorRuler& Value) override { FRuler->Assign(&Value); }
+  TScrollStyle ScrollBars() const override { return FScrollBars; }
+  void SetScrollBars(TScrollStyle Value) override;
+  // The undo engine's limit; values below 64 store 64.
+  int UndoListMax() const;
+  void SetUndoListMax(int Value);
+  TEditorViewInfo& View() { return *FView; }
+  const TEditorViewInfo& View() const override { return *FView; }
+  // Copies the view, then scrolls the caret into view.
+  void SetView(const TEditorViewInfo& Value) override;
+  bool WantReturns = true;
+  bool WantTabs = true;
+  bool WordWrap() const override;
+  void SetWordWrap(bool Value) override;
+  TEditorWrapOption& WrapOption();
+  const TEditorWrapOption& WrapOption() const override;
+  void SetWrapOption(const TEditorWrapOption& Value) override;
+
+  // ===== Events (fired only when assigned) ================================
+  TNotifyEvent OnCaretMoved;
+  TNotifyEvent OnChange;
+  TDrawLineEvent OnDrawLine;
+  TSelectionChangeEvent OnSelectionChange;
+  TNotifyEvent OnSelectionModeChange;
+  TNotifyEvent OnTopColChange;
+  TNotifyEvent OnTopRowChange;
+
+  // ===== Public state =======================================================
+  int Row() const override { return FRow; }
+  int Col() const override { return FCol; }
+  int TopRow() const override { return FTopRow; }
+  int TopCol() const { return FTopCol; }
+  int RowCount() const;
+  bool Modified() const { return FModified; }
+  void SetModified(bool Value) { FModified = Value; }
+  bool OverwriteMode() const { return FOverwriteMode; }
+  // The caret shape follows it.
+  void SetOverwriteMode(bool Value);
+  TSelectionMode SelectionMode() const { return FSelectionMode; }
+  bool Selected() const { return FSelectionState == 2; }
+
+  // Geometry, in pixels and cells (all 0 until the window exists).
+  int FontHeight() const { return FFontHeight; }
+  int ColWidth() const { return FColWidth; }
+  int VisibleRows() const { return FVisibleRows; }
+  int VisibleCols() const { return FVisibleCols; }
+  int MaxTopRow() const { return FMaxTopRow; }
+  int MaxCols() const { return FMaxCols; }
+  int HorzOffset() const { return FHorzOffset; }
+  int LeftbarDigits() const { return FLeftbarDigits; }
+  int LeftbarWidth() const { return FLeftbarWidth; }
+  int RulerHeight() const { return FRulerHeight; }
+  bool HasItalic() const { return FHasItalic; }
+  const std::array<int, kMaxCols>& CharSpacing() const { return FCharSpacing; }
+  // y of the first visible row; x of column TopCol; pixels per row.
+  int TextTop() const;
+  int TextLeft() const;
+  int RowHeight() const override;
+
+  // Caret state.
+  int KeptCol() const { return FKeptCol; }
+  bool ColKept() const { return FColKept; }
+  bool CaretUpdateLocked() const { return FCaretUpdateLocked; }
+  int CaretHideCount() const { return FCaretHideCount; }
+  bool CaretShown() const { return FCaretShown; }
+  bool CaretMovePending() const { return FCaretMovePending; }
+  bool KeyRepeating() const { return FKeyRepeating; }
+  int UnderlineHideCount() const { return FUnderlineHideCount; }
+  const TCharSet& Delimiters() const override { return FDelimiters; }
+
+  // ===== Document ==========================================================
+  TEditorScreenStrings* Rows() const override { return FRows; }
+  // Shows Other's document instead of this one's (detaching from the own
+  // document, which goes when no editor is left on it).
+  virtual void ShareRows(TEditor* Other);
+  // The tokenizer class of the document (plain text or HTML).
+  void SetParserClass(const TDocumentParserClass* Value);
+  virtual bool CanUndo();
+  virtual bool CanRedo();
+  virtual void Undo();
+  virtual void Redo();
+  // After a form's stored properties were applied: re-wraps, resets the
+  // tokenizer states and clears Modified. A loader calls BeginLoading first.
+  void Loaded() override;
+  void BeginLoading() { FLoadingFromStream = true; }
+
+  // ===== Positions ===========================================================
+  // Per-row queries; a row outside 0 ... RowCount - 1 reads as an empty
+  // ekEndOfText row.
+  std::string RowString(int ARow) const;
+  TEndKind RowEnd(int ARow) const;
+  std::string ExpandedRow(int ARow) const;
+  int RowWidth(int ARow) const;
+  // The cell map of a row with this editor's delimiters, tab width and wrap width.
+  std::string CellMap(int ARow) const;
+  // Column -> byte index: ACol less the filler cells among the first ACol + 1.
+  int ColToIndex(int ARow, int ACol) const;
+  // Byte index -> column: the expanded width of the first AIndex bytes.
+  int IndexToCol(int ARow, int AIndex) const;
+  // Character offset of (ARow, ACol) counted from the start of row AFrom.
+  int OffsetFromRow(int AFrom, int ARow, int ACol) const;
+  // The text length with CR LF line breaks.
+  int GetTextLen() const;
+  // The logical line of a row (the row itself without wrapping).
+  int LineIndexOfRow(int ARow) const;
+  // The byte offset within its logical line of the character at (ARow,
+  // ACol); -1 for a negative row or column or a row above RowCount.
+  int CharIndexInLine(int ARow, int ACol) const;
+  // Client point -> (column, row); not limited to the text.
+  void PosToRowCol(int X, int Y, bool Rounding, int& ACol, int& ARow) const;
+  // Client point -> (row, byte index); false (both -1) off the text.
+  bool PosToIndex(int X, int Y, int& ARow, int& AIndex) const;
+  // The next (Direction +1) or previous (-1) word position; false when
+  // there is none.
+  bool WordMove(int& ARow, int& ACol, int Direction);
+
+  // ===== Caret ===============================================================
+  void SetCol(int Value) override;
+  void SetRow(int Value) override;
+  void SetRowCol(int ARow, int ACol);
+  void CaretFromOffset(int StartRow, int Offset) override;
+  // The Lines facade's "caret after the written text": Length bytes (line
+  // breaks as CR LF) after the start of StartRow.
+  void CaretFromIndex(int StartRow, int Length) { CaretFromOffset(StartRow, Length); }
+  void NormalizeCol(bool RowChanged, int Direction);
+  void SetCaretUpdateLocked(bool Value) override { FCaretUpdateLocked = Value; }
+  void UpdateCaret() override;
+  void ScrollCaretIntoView();
+  void SetCaretScreenPos();
+  virtual TPoint CaretPixelPos();
+  void UpdateImeWindow();
+  bool CaretOutOfView() const;
+  void HideCaret() override;
+  void ShowCaret() override;
+  void HideCaretIfShown();
+  void ShowCaretIfNeeded();
+
+  // ===== Scrolling ===========================================================
+  void SetTopRow(int Value) override;
+  void SetTopCol(int Value);
+
+  // ===== Geometry ============================================================
+  void UpdateMetrics();
+  virtual bool CalcLeftbarDigits();
+  virtual void CalcLeftbarWidth();
+  virtual void CalcRulerHeight();
+  void CalcVisibleCols();
+  void UpdateScrollBars() override;
+  // UpdateMetrics, UpdateScrollBars and a full repaint.
+  void ResizeView();
+
+  // ===== Notifications =======================================================
+  // Every settings object's change notification.
+  virtual void SettingsChanged(TObject* Sender);
+  // The document's, after each change of its rows.
+  void RowsChanged() override;
+
+  // ===== Underline and painting entry points ================================
+  void HideUnderline() override;
+  void ShowUnderline() override;
+  // y of the caret-row underline of ARow, or -1 when off the text area.
+  virtual int UnderlineY(int ARow);
+  void InvalidateRowText(int ARow) override;
+  void Invalidate() override { TCustomControl::Invalidate(); }
+
+  // ===== Selection ===========================================================
+  bool HasSelection() const override { return Selected(); }
+  // Ends the selection (the highlight's repaint comes with the selection piece).
+  void CancelSelection() override;
+
+  // ===== TDocumentEditor's window queries ===================================
+  bool Focused() const override { return TCustomControl::Focused(); }
+  bool Visible() const override { return TCustomControl::Visible(); }
+  bool HandleAllocated() const override { return TCustomControl::HandleAllocated(); }
+  void SetRedraw(bool On) override { TCustomControl::SetRedraw(On); }
+  int ScreenHeight() const override;
+  bool LoadingFromStream() const override { return FLoadingFromStream; }
+  int TabSpaceCount() const override { return FCaret->TabSpaceCount(); }
+  TParserEditor* ParserEditor() override { return this; }
+
+  // ===== TParserEditor: the view settings and reserved words ===============
+  int BracketCount() const override;
+  std::string_view LeftBracket(int Index) const override;
+  std::string_view RightBracket(int Index) const override;
+  const TEditorColor* BracketColor(int Index) const override;
+  std::string_view Commenter() const override;
+  std::string_view Quotation() const override;
+  std::string_view HexPrefix() const override;
+  bool ControlCode() const override;
+  bool Mail() const override;
+  bool Url() const override;
+  const TEditorColor* Colors(TColorClass Class) const override;
+  bool IsReserveWord(std::string_view Word) const override;
+  // The bytes a reserved word can begin with, in either letter case.
+  const bool* ReserveWordStarts() const override { return FReserveWordStarts.data(); }
+  const TEditorColor* TagColor(int BracketIndex) override;
+
+  // ===== Messages =============================================================
+  void WndProc(TMessage& Message) override;
+
+ protected:
+  // For descendants whose factories must take part: the base constructor
+  // runs only the platform part, and the descendant's constructor then calls
+  // Construct, whose virtual calls reach the descendant's overrides.
+  struct TDeferConstruction {};
+  explicit TEditor(TDeferConstruction);
+  void Construct();
+
+  void CreateParams(TCreateParams& Params) override;
+  void CreateWnd() override;
+  void Paint() override;
+
+  // ----- Factories ---------------------------------------------------------
+  virtual TCharSet DefaultDelimiters();
+  // A new document on the heap (owned by its attached editors).
+  virtual TEditorScreenStrings* CreateRows();
+  virtual std::unique_ptr<TEditorStrings> CreateLines();
+  virtual std::unique_ptr<TEditorScreen> CreateScreen();
+  virtual std::unique_ptr<TEditorViewInfo> CreateView();
+  // The context menu piece returns its TEditorPopupMenu; until then the
+  // editor has none.
+  virtual std::unique_ptr<TObject> CreatePopupMenu();
+  virtual const TDocumentParserClass* ParserClass();
+
+  // ----- Caret shape ---------------------------------------------------------
+  virtual void CreateEditorCaret();
+
+  // ----- Events ----------------------------------------------------------------
+  virtual void DoDrawLine(const TRect& ARect, int X, bool Selected, int ARow,
+                          const std::string& Text, int Y);
+  virtual void DoSelectionChange(bool Selected);
+  virtual void DoSelectionModeChange();
+  virtual void DoTopColChange();
+  virtual void DoTopRowChange();
+
+  // ----- Scrolling pixels ------------------------------------------------------
+  // Moves the window contents inside Clip by (DX, DY) and paints the
+  // uncovered part; HorzOffset follows DX.
+  virtual void ScrollText(int DX, int DY, const TRect& Clip);
+
+  // ----- Images, ruler and left bar (hooks of the ruler and left-bar piece) ---
+  virtual void CreateImages();
+  virtual void FreeImages();
+  virtual void CreateDigitFont();
+  virtual void CreateRulerEdge();
+  virtual void CreateRulerDigits();
+  virtual void CreateLeftbarEdge();
+  virtual void UpdateCornerImage();
+  virtual void SizeRulerImages();
+  virtual void DrawRulerGauge();
+  virtual void DrawRulerNumbers();
+  virtual void DrawRulerMark(int ACol);
+  virtual void EraseRulerMark(int ACol);
+  // CalcRulerHeight, then (with a window) the ruler images.
+  virtual void UpdateRuler();
+  virtual int RulerImageWidth();
+  virtual void PaintRuler();
+  virtual void PaintLeftbar(int First, int Last);
+  virtual void InvalidateLeftbar(int R1, int R2);
+  virtual void ScrollLeftbarWidth(int OldWidth, int NewWidth);
+
+  // ----- Painting marks (hooks of the painting piece) -----------------------
+  virtual void DrawEofMark(int X, int Y);
+  virtual void DrawRetMark(int X, int Y);
+  virtual void DrawSelectedRetMark(int X, int Y);
+  virtual void DrawUnderline(int ARow);
+  virtual void EraseUnderline(int ARow);
+
+  // ----- Selection and dragging (hooks of the selection and clipboard pieces) -
+  virtual bool CanMoveSelection();
+  virtual void CopySelectionTo(TEditor* Dest);
+  virtual std::string GetTokenAt(int X, int Y, int& Kind);
+  virtual void SelectTokenAt(int X, int Y);
+
+  // ----- State shared with the other pieces ---------------------------------
+  TBorderStyle FBorderStyle = bsSingle;
+  std::unique_ptr<TEditorCaret> FCaret;
+  bool FCaretUpdateLocked = false;
+  int FCaretHideCount = 0;
+  bool FCaretShown = false;
+  int FCol = 0;
+  int FVisibleCols = 0;
+  int FKeptCol = 0;
+  bool FColKept = false;
+  bool FCaretMovePending = false;
+  uint8_t FCursorKind = 0;
+  TCharSet FDelimiters;
+  std::array<int, kMaxCols> FCharSpacing{};
+  int FFontHeight = 0;
+  int FColWidth = 0;
+  int FMaxCols = kMaxCols;
+  int FImeCharSkip = 0;
+  bool FHasItalic = false;
+  bool FKeyRepeating = false;
+  int FHorzOffset = 0;
+  std::unique_ptr<TEditorStrings> FLines;
+  TEditorScreenStrings* FRows = nullptr;
+  std::unique_ptr<TEditorMarks> FMarks;
+  std::unique_ptr<TEditorMargin> FMargin;
+  bool FModified = false;
+  int FMouseDownX = 0;
+  int FMouseDownY = 0;
+  std::unique_ptr<TEditorLeftbar> FLeftbar;
+  bool FOverwriteMode = false;
+  bool FReadOnly = false;
+  std::unique_ptr<TStringList> FReserveWordList;
+  int FRow = 0;
+  int FVisibleRows = 0;
+  std::unique_ptr<TEditorRuler> FRuler;
+  std::unique_ptr<TEditorScreen> FScreen;
+  TScrollStyle FScrollBars = ssNone;
+  int FTopCol = 0;
+  int FTopRow = 0;
+  int FUnderlineHideCount = 0;
+  std::unique_ptr<TEditorViewInfo> FView;
+  int FMaxTopRow = 0;
+  bool FClearingSelection = false;
+  bool FRowSelecting = false;
+  uint8_t FSelDragState = 0;  // 0 none, 1 pressed inside the selection, 2 dragging
+  TSelectionMode FSelectionMode = smNormal;
+  uint8_t FSelectionState = 0;  // 0 none, 1 anchor placed, 2 selected
+  int FAnchorCol = 0;
+  int FAnchorIndex = 0;
+  int FAnchorRow = 0;
+  int FSelStartRow = 0;
+  int FSelEndRow = 0;
+  int FSelStartIndex = 0;
+  int FSelEndIndex = 0;
+  int FSelTopRow = 0;
+  int FSelBottomRow = 0;
+  int FSelLeftCol = 0;
+  int FSelRightCol = 0;
+  int FPrevSelTopRow = 0;
+  int FPrevSelBottomRow = 0;
+  int FPrevSelLeftCol = 0;
+  int FPrevSelRightCol = 0;
+  int FRowSelAnchor = 0;
+  int FRowSelCurrent = 0;
+  bool FRowSelOnEndRow = false;
+  int FLeftbarDigits = 0;
+  std::unique_ptr<TBitmap> FLeftbarEdgeImage;
+  int FLeftbarWidth = 0;
+  std::unique_ptr<TBitmap> FCornerImage;
+  std::unique_ptr<TBitmap> FRulerImage;
+  std::unique_ptr<TBitmap> FRulerDigits;
+  int FDigitHeight = 0;
+  std::unique_ptr<TBitmap> FDigitFont;
+  int FDigitWidth = 0;
+  std::unique_ptr<TBitmap> FRulerEdgeImage;
+  std::unique_ptr<TBitmap> FRulerGauge;
+  int FRulerHeight = 0;
+  std::unique_ptr<TBitmap> FRulerMarkImage;
+  std::unique_ptr<TBitmap> FRulerMarkDigits;
+  std::unique_ptr<TObject> FPopupMenu;
+
+ private:
+  // The layout the cell maps of this editor's rows depend on.
+  TCellLayout Layout() const;
+  // Whether the window exists and has the focus.
+  bool FocusedWindow() const { return HandleAllocated() && Focused(); }
+  void HandleFontChanged(TMessage& Message);
+  void HandleSize(TMessage& Message);
+  void HandleSetFocus(TMessage& Message);
+  void HandleKillFocus(TMessage& Message);
+  void ApplyScrollBarStyle();
+
+  TCellMapper FCellMapper;
+  bool FLoadingFromStream = false;
+  // Set while the tokenizer's TagColor aligns two view colours with the
+  // editor's background, so that the change does not restart the tokenizer
+  // states from inside a tokenizer run.
+  bool FQuietViewChange = false;
+  // The colour object handed out by TagColor.
+  TEditorColor FTagColor;
+  std::array<bool, 256> FReserveWordStarts{};
+};
+
+}  // namespace tarn

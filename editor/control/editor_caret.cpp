@@ -1,0 +1,108 @@
+// TEditor: the system caret (shape, position, visibility), keeping it in
+// view, and the input method's composition window that follows it.
+#include <algorithm>
+
+#include "editor/control/editor.h"
+#include "platform/portable/messages.h"
+
+namespace tarn {
+
+void TEditor::UpdateCaret() {
+  CreateEditorCaret();
+  ScrollCaretIntoView();
+  SetCaretScreenPos();
+  ShowCaretIfNeeded();
+}
+
+void TEditor::CreateEditorCaret() {
+  if (!FocusedWindow()) return;
+  // The glyph width, without the extra character spacing.
+  const int glyph = FColWidth - FMargin->Character();
+  const std::string map = CellMap(FRow);
+  const bool wide = FCol >= 0 && FCol < static_cast<int>(map.size()) &&
+                    map[static_cast<size_t>(FCol)] == ccLeftHalf;
+  int width = 2;
+  int height = FFontHeight;
+  if (FOverwriteMode) {
+    width = wide ? 2 * glyph : glyph;  // a block over the character
+  } else if (FCaret->Style() == csBrief) {
+    width = wide ? 2 * glyph : glyph;  // an underline
+    height = 2;
+  }
+  HideCaretIfShown();
+  DestroySystemCaret();
+  CreateSystemCaret(width, height);
+}
+
+TPoint TEditor::CaretPixelPos() {
+  TPoint p;
+  p.X = TextLeft() + (FCol - FTopCol) * FColWidth;
+  p.Y = TextTop() + (FRow - FTopRow) * RowHeight();
+  // The underline caret sits on the bottom two pixels of the text line.
+  if (FCaret->Style() == csBrief && !FOverwriteMode) p.Y += FFontHeight - 2;
+  return p;
+}
+
+void TEditor::SetCaretScreenPos() {
+  if (!FocusedWindow()) return;
+  const TPoint p = CaretPixelPos();
+  SetSystemCaretPos(p.X, p.Y);
+  if (FKeyRepeating)
+    FCaretMovePending = true;
+  else
+    UpdateImeWindow();
+  Fire(OnCaretMoved, this);
+}
+
+void TEditor::UpdateImeWindow() {
+  TCompositionForm form;
+  form.dwStyle = CFS_POINT;
+  form.ptCurrentPos = {TextLeft() + (FCol - FTopCol) * FColWidth,
+                       TextTop() + (FRow - FTopRow) * RowHeight()};
+  ImmSetCompositionWindow(form);
+  ImmSetCompositionFontA(Font());
+  FCaretMovePending = false;
+}
+
+void TEditor::ScrollCaretIntoView() {
+  if (!FocusedWindow()) return;
+  if (FRow < FTopRow)
+    SetTopRow(FRow);
+  else if (FRow > FTopRow + FVisibleRows - 1)
+    SetTopRow(FRow - FVisibleRows + 1);
+  // Horizontally by at least a quarter of the visible width.
+  if (FCol < FTopCol)
+    SetTopCol(std::max(0, std::min(FCol, FTopCol - FVisibleCols / 4)));
+  else if (FCol > FTopCol + FVisibleCols - 1)
+    SetTopCol(std::min(std::max(FCol - FVisibleCols + 1, FTopCol + FVisibleCols / 4),
+                       kMaxCols - FVisibleCols / 2));
+}
+
+bool TEditor::CaretOutOfView() const {
+  // The partly visible row or column just past the last whole one still counts.
+  return FRow < FTopRow || FRow > FTopRow + FVisibleRows || FCol < FTopCol ||
+         FCol > FTopCol + FVisibleCols;
+}
+
+void TEditor::HideCaret() {
+  if (++FCaretHideCount == 1 && FocusedWindow()) HideCaretIfShown();
+}
+
+void TEditor::ShowCaret() {
+  if (--FCaretHideCount == 0 && FocusedWindow()) ShowCaretIfNeeded();
+}
+
+void TEditor::HideCaretIfShown() {
+  if (!FocusedWindow() || !FCaretShown) return;
+  FCaretShown = false;
+  HideSystemCaret();
+}
+
+void TEditor::ShowCaretIfNeeded() {
+  if (FCaretHideCount != 0 || !FocusedWindow() || FCaretShown) return;
+  if (CaretOutOfView()) return;
+  FCaretShown = true;
+  ShowSystemCaret();
+}
+
+}  // namespace tarn

@@ -1,0 +1,74 @@
+// TEditor: the window procedure, for the messages of geometry, colour, font,
+// frame style and focus; everything else goes to the platform's handling.
+#include "editor/control/editor.h"
+#include "platform/portable/messages.h"
+
+namespace tarn {
+
+void TEditor::WndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_SIZE:
+      HandleSize(Message);
+      return;
+    case WM_SETFOCUS:
+      HandleSetFocus(Message);
+      return;
+    case WM_KILLFOCUS:
+      HandleKillFocus(Message);
+      return;
+    case CM_FONTCHANGED:
+      HandleFontChanged(Message);
+      return;
+    case CM_COLORCHANGED:
+      UpdateCornerImage();
+      TCustomControl::WndProc(Message);
+      return;
+    case CM_CTL3DCHANGED:
+      // The client edge stands for the border only in the new style.
+      if (NewStyleControls() && FBorderStyle == bsSingle) RecreateWnd();
+      TCustomControl::WndProc(Message);
+      return;
+    default:
+      TCustomControl::WndProc(Message);
+      return;
+  }
+}
+
+void TEditor::HandleSize(TMessage& Message) {
+  TCustomControl::WndProc(Message);
+  ResizeView();
+  Message.Result = 0;
+}
+
+void TEditor::HandleFontChanged(TMessage& Message) {
+  if (HandleAllocated()) {
+    // Back to the left edge, where the new column width starts.
+    if (FHorzOffset > 0) SetCol(0);
+    UpdateMetrics();
+    UpdateScrollBars();
+    UpdateRuler();
+    UpdateCornerImage();
+    UpdateCaret();
+  }
+  TCustomControl::WndProc(Message);
+}
+
+void TEditor::HandleSetFocus(TMessage& Message) {
+  TCustomControl::WndProc(Message);
+  CreateEditorCaret();
+  SetCaretScreenPos();
+  ShowCaretIfNeeded();
+  Message.Result = 0;
+}
+
+void TEditor::HandleKillFocus(TMessage& Message) {
+  TCustomControl::WndProc(Message);
+  HideCaretIfShown();
+  DestroySystemCaret();
+  // The caret no longer exists; the focus has already moved, so the hiding
+  // above may not have applied.
+  FCaretShown = false;
+  Message.Result = 0;
+}
+
+}  // namespace tarn

@@ -1,0 +1,28 @@
+// TEditorScreen: the editor's repaint object. After a change of the rows,
+// Update repaints what the change touched, as the document's change record
+// describes it, and moves the rows below with a window scroll.
+#pragma once
+
+namespace tarn {
+
+class TEditor;
+
+class TEditorScreen {
+ public:
+  explicit TEditorScreen(TEditor& Editor) : FEditor(Editor) {}
+  virtual ~TEditorScreen() = default;
+  TEditorScreen(const TEditorScreen&) = delete;
+  TEditorScreen& operator=(const TEditorScreen&) = delete;
+
+  TEditor& Editor() const { return FEditor; }
+
+  // Run by the editor's RowsChanged. The text-area painting piece fills it
+  // (invalidating the changed rows and scrolling those below); until then
+  // a change repaints nothing by itself.
+  virtual void Update() {}
+
+ private:
+  TEditor& FEditor;
+};
+
+}  // namespace tarn

@@ -1,0 +1,76 @@
+// TPlainDocumentEditor: an editor without a window, for the tools and the
+// benchmarks: it creates a row list and attaches itself to it (as the
+// editor control does), owns a Lines facade, and keeps a caret and a top
+// row with the clamping rules of the editor's caret primitives. Every
+// window query answers "no window" and paint requests do nothing.
+#pragma once
+
+#include <memory>
+
+#include "editor/model/document_editor.h"
+#include "editor/model/editor_strings.h"
+#include "editor/model/screen_strings.h"
+
+namespace tarn {
+
+class TPlainDocumentEditor : public TDocumentEditor {
+ public:
+  TPlainDocumentEditor();
+  ~TPlainDocumentEditor() override;
+  TPlainDocumentEditor(const TPlainDocumentEditor&) = delete;
+  TPlainDocumentEditor& operator=(const TPlainDocumentEditor&) = delete;
+
+  TEditorStrings& Lines() { return FLines; }
+  TEditorScreenStrings& Document() { return *FRows; }
+  // Tokenizing with these view settings (null: plain) and bracket items.
+  void SetParserEditor(TParserEditor* Editor, int BracketCount) {
+    FParserEditor = Editor;
+    FBracketCount = BracketCount;
+  }
+  void SetTabSpaceCount(int Value) { FTabSpaceCount = Value; }
+
+  TEditorScreenStrings* Rows() const override { return FRows; }
+  void RowsChanged() override {}
+  int Row() const override { return FRow; }
+  int Col() const override { return FCol; }
+  int TopRow() const override { return FTopRow; }
+  void SetRow(int Value) override;
+  void SetCol(int Value) override;
+  void SetTopRow(int Value) override;
+  void CaretFromOffset(int StartRow, int Offset) override;
+  void SetCaretUpdateLocked(bool) override {}
+  void UpdateCaret() override {}
+  void HideCaret() override {}
+  void ShowCaret() override {}
+  void HideUnderline() override {}
+  void ShowUnderline() override {}
+  bool HasSelection() const override { return false; }
+  void CancelSelection() override {}
+  void InvalidateRowText(int) override {}
+  void Invalidate() override {}
+  void UpdateScrollBars() override {}
+  bool Focused() const override { return false; }
+  bool Visible() const override { return false; }
+  bool HandleAllocated() const override { return false; }
+  void SetRedraw(bool) override {}
+  int RowHeight() const override { return 16; }
+  int ScreenHeight() const override { return kDefaultScreenHeight; }
+  bool LoadingFromStream() const override { return false; }
+  int TabSpaceCount() const override { return FTabSpaceCount; }
+  const TCharSet& Delimiters() const override { return FDelimiters; }
+  TParserEditor* ParserEditor() override { return FParserEditor; }
+  int BracketCount() const override { return FBracketCount; }
+
+ private:
+  TEditorScreenStrings* FRows;
+  TEditorStrings FLines{this};
+  int FRow = 0;
+  int FCol = 0;
+  int FTopRow = 0;
+  int FTabSpaceCount = 8;
+  TCharSet FDelimiters = DefaultDelimiters();
+  TParserEditor* FParserEditor = nullptr;
+  int FBracketCount = 0;
+};
+
+}  // namespace tarn

@@ -1,0 +1,104 @@
+// TEditorScreenStrings: the saved tokenizer state of each row. A row's
+// BracketState and ResumeKind hold the state at its start, so any row can
+// be painted without tokenizing the rows above it. States are kept only as
+// far ahead as the screen may soon show (two screen heights); the rest are
+// -2, "not computed", and are computed when painted.
+#include <algorithm>
+
+#include "editor/model/screen_strings.h"
+
+namespace tarn {
+
+namespace {
+
+// Rows assumed on a screen when no editor is attached to ask.
+constexpr int kDefaultRowHeight = 16;
+
+}  // namespace
+
+int TEditorScreenStrings::ScreenRows() const {
+  TDocumentEditor* owner = OwnerEditor();
+  if (!owner) return kDefaultScreenHeight / kDefaultRowHeight;
+  return std::max(0, owner->ScreenHeight()) / std::max(1, owner->RowHeight());
+}
+
+void TEditorScreenStrings::ParseRowAt(TRowStateTokenizer& Tokenizer, int Row, int& Resume,
+                                      int& Bracket) const {
+  const bool wrapped = Row < Count() - 1 && EndKind(Row) == ekWrapped;
+  Tokenizer.ParseRow(RowText(Row), wrapped, wrapped ? RowText(Row + 1) : std::string_view(), Resume,
+                     Bracket);
+}
+
+void TEditorScreenStrings::StoreState(int Row, int Resume, int Bracket) {
+  SetAttribute(Row, row_attribute::WithResumeKind(
+                        row_attribute::WithBracketState(Attribute(Row), Bracket), Resume));
+}
+
+int TEditorScreenStrings::Reparse(int Row, bool Notify) {
+  if (Row < 0 || Row >= Count() || !FParserClass) return 0;
+  TDocumentEditor* owner = OwnerEditor();
+  std::unique_ptr<TRowStateTokenizer> tokenizer =
+      FParserClass->CreateStateTokenizer(owner ? owner->ParserEditor() : nullptr);
+
+  // Start from the nearest row above with a saved state, or from the top.
+  int resume = 0;
+  int bracket = -1;
+  int r = 0;
+  const int p = FRows.LastStateBefore(Row);
+  if (p >= 0) {
+    resume = ResumeKind(p);
+    bracket = BracketState(p);
+    ParseRowAt(*tokenizer, p, resume, bracket);
+    r = p + 1;
+  }
+
+  const int horizon = std::min(Row + 2 * ScreenRows(), Count() - 1);
+  int rewritten = 0;
+  bool stopped = false;
+  for (; r <= horizon; ++r) {
+    // Only the bracket state is compared: at a row that starts a logical
+    // line it decides the resume kind, and rows inside a re-wrapped line
+    // arrive with no state at all.
+    if (BracketState(r) == bracket) {
+      stopped = true;
+      break;
+    }
+    StoreState(r, resume, bracket);
+    if (Notify) {
+      ++rewritten;
+      for (TDocumentEditor* e : FEditors) e->InvalidateRowText(r);
+    }
+    ParseRowAt(*tokenizer, r, resume, bracket);
+  }
+  // The rows below may now start in another state; they are computed again
+  // when they are painted.
+  if (!stopped) FRows.ResetStatesFrom(horizon + 1);
+  return Notify ? rewritten : 0;
+}
+
+void TEditorScreenStrings::ComputeStates() {
+  if (OwnerLoading()) return;
+  TDocumentEditor* owner = OwnerEditor();
+  const bool carries = (owner && owner->BracketCount() > 0) || FWordWrap;
+  const int n = Count();
+  if (!carries) {
+    // No brackets and whole lines in rows: every row starts afresh.
+    FRows.MapAttributes(0, n, [](uint32_t a) {
+      return row_attribute::WithResumeKind(row_attribute::WithBracketState(a, -1), 0);
+    });
+    return;
+  }
+  FRows.ResetStatesFrom(0);
+  if (!FParserClass || n == 0) return;
+  std::unique_ptr<TRowStateTokenizer> tokenizer =
+      FParserClass->CreateStateTokenizer(owner ? owner->ParserEditor() : nullptr);
+  int resume = 0;
+  int bracket = -1;
+  const int limit = std::min(n - 1, 2 * ScreenRows() + (owner ? owner->TopRow() : 0));
+  for (int r = 0; r <= limit; ++r) {
+    StoreState(r, resume, bracket);
+    ParseRowAt(*tokenizer, r, resume, bracket);
+  }
+}
+
+}  // namespace tarn

@@ -1,0 +1,173 @@
+#include "editor/model/undo.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "editor/model/finally.h"
+#include "editor/model/screen_strings.h"
+
+namespace tarn {
+
+// ---- TUndoDataList ----
+
+int TUndoDataList::AddStep(TUndoData* Step) {
+  std::unique_ptr<TUndoData> owned(Step);
+  int index = Add(Step);
+  owned.release();
+  return index;
+}
+
+void TUndoDataList::ClearSteps() {
+  for (int i = 0; i < Count(); ++i) delete Step(i);
+  TList::Clear();
+}
+
+void TUndoDataList::DeleteStep(int Index) {
+  TUndoData* step = Step(Index);
+  TList::Delete(Index);
+  delete step;
+}
+
+// ---- TEditorUndoObj ----
+
+namespace {
+
+// The rows Shapes describes, cut from Text; false when they do not fit it.
+bool RowsFromShapes(const std::string& Text, const std::vector<uint32_t>& Shapes,
+                    TPointerStringList& Rows) {
+  size_t at = 0;
+  for (uint32_t shape : Shapes) {
+    const size_t length = shape >> 2;
+    const TEndKind kind = static_cast<TEndKind>(shape & 3);
+    const size_t breakBytes = kind == ekLineBreak ? 2 : 0;
+    if (at + length + breakBytes > Text.size()) return false;
+    Rows.AddRow(std::string_view(Text).substr(at, length), kind);
+    at += length + breakBytes;
+  }
+  return at == Text.size();
+}
+
+void CaretOf(const TEditorScreenStrings& Rows, int32_t& CaretRow, int32_t& CaretCol) {
+  TDocumentEditor* e = Rows.FocusedEditor();
+  CaretRow = e ? e->Row() : 0;
+  CaretCol = e ? e->Col() : 0;
+}
+
+}  // namespace
+
+TUndoData* TEditorUndoObj::NewStep() {
+  auto step = std::make_unique<TUndoData>();
+  CaretOf(*FRows, step->CaretRow, step->CaretCol);
+  TUndoData* result = step.get();
+  FUndoList.AddStep(step.release());
+  // Never the step just made, whatever the maximum says: the caller fills it.
+  if (FUndoList.Count() > std::max(1, FUndoListMax)) FUndoList.DeleteStep(0);
+  if (!FReplaying) FRedoList.ClearSteps();
+  return result;
+}
+
+void TEditorUndoObj::PushRedo(const TUndoData& Step) {
+  auto copy = std::make_unique<TUndoData>();
+  CaretOf(*FRows, copy->CaretRow, copy->CaretCol);
+  copy->Row = Step.Row;
+  copy->RowCount = Step.RowCount;
+  copy->OldEndKind = Step.OldEndKind;
+  copy->OldText = Step.OldText;
+  copy->OldShapes = Step.OldShapes;
+  FRedoList.AddStep(copy.release());
+}
+
+void TEditorUndoObj::Clear() {
+  FRedoList.ClearSteps();
+  FUndoList.ClearSteps();
+}
+
+TEditorUndoObj::TApplied TEditorUndoObj::Apply(const TUndoData& Step) {
+  TApplied a;
+  if (Step.RowCount > 0) {
+    TRowsText old = FRows->GetRowsText(Step.Row, Step.RowCount);
+    a.OldEndKind = old.EndKind;
+    a.OldRowCount = old.RowCount;
+    a.OldText = std::move(old.Text);
+    a.OldShapes = FRows->RowShapes(Step.Row, Step.RowCount);
+    FRows->DeleteRows(Step.Row, Step.RowCount);
+  }
+  if (Step.OldEndKind != ekNone) {
+    TEditorStringList rows;
+    if (Step.OldShapes.empty() || !RowsFromShapes(Step.OldText, Step.OldShapes, rows)) {
+      FRows->WrapText(Step.OldText, rows);
+      int last = rows.Count() - 1;
+      if (Step.OldEndKind == ekWrapped && last > 0 && rows.RowText(last).empty())
+        rows.Delete(last--);
+    }
+    rows.SetEndKind(rows.Count() - 1, Step.OldEndKind);
+    a.NewRowCount = rows.Count();
+    FRows->InsertRows(Step.Row, rows);
+  }
+  const int reparsed = FRows->Reparse(Step.Row, true);
+  FRows->RecordChange(Step.Row, a.OldRowCount, reparsed, a.NewRowCount);
+  return a;
+}
+
+void TEditorUndoObj::Undo() {
+  if (FUndoList.Count() == 0) return;
+  const int index = FUndoList.Count() - 1;
+  TUndoData* s = FUndoList.Step(index);
+  TDocumentEditor* e = FRows->FocusedEditor();
+  if (e) e->HideCaret();
+  TFinally show([e] {
+    if (e) e->ShowCaret();
+  });
+  const int32_t caretRow = s->CaretRow;
+  const int32_t caretCol = s->CaretCol;
+  {
+    auto bracket = UpdateBracket(*FRows);
+    TApplied a = Apply(*s);
+    // The step turned into its inverse goes to the redo stack; it leaves
+    // the undo stack as soon as the rows have changed.
+    s->RowCount = a.NewRowCount;
+    s->OldEndKind = a.OldEndKind;
+    s->OldText = std::move(a.OldText);
+    s->OldShapes = std::move(a.OldShapes);
+    PushRedo(*s);
+    FUndoList.DeleteStep(index);
+  }
+  if (e) {
+    e->SetRow(caretRow);
+    e->SetCol(caretCol);
+  }
+}
+
+void TEditorUndoObj::Redo() {
+  if (FRedoList.Count() == 0) return;
+  const int index = FRedoList.Count() - 1;
+  TUndoData* s = FRedoList.Step(index);
+  TDocumentEditor* e = FRows->FocusedEditor();
+  if (e) e->HideCaret();
+  TFinally show([e] {
+    if (e) e->ShowCaret();
+  });
+  const int32_t caretRow = s->CaretRow;
+  const int32_t caretCol = s->CaretCol;
+  {
+    auto bracket = UpdateBracket(*FRows);
+    TApplied a = Apply(*s);
+    {
+      FReplaying = true;
+      TFinally replayed([this] { FReplaying = false; });
+      TUndoData* u = NewStep();
+      u->Row = s->Row;
+      u->RowCount = a.NewRowCount;
+      u->OldEndKind = a.OldEndKind;
+      u->OldText = std::move(a.OldText);
+      u->OldShapes = std::move(a.OldShapes);
+    }
+    FRedoList.DeleteStep(index);
+  }
+  if (e) {
+    e->SetRow(caretRow);
+    e->SetCol(caretCol);
+  }
+}
+
+}  // namespace tarn

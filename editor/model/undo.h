@@ -1,0 +1,99 @@
+// Undo and redo of a document's edits. Every ReplaceRows of the row list is
+// one step; a step keeps the complete old text of the rows the edit replaced,
+// how that text was cut into rows, and how many rows replaced them, so
+// applying it deletes those rows and puts the very same old rows back, and
+// the step becomes its own inverse.
+// Steps are valid only against the rows they were recorded on: whatever
+// re-wraps or replaces the whole document empties the history.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editor/model/row_attribute.h"
+#include "platform/portable/pointer_list.h"
+
+namespace tarn {
+
+class TEditorScreenStrings;
+
+// One undo step.
+struct TUndoData {
+  int32_t CaretRow = 0;  // caret of the focused editor when the step was made
+  int32_t CaretCol = 0;
+  int32_t Row = -1;              // first row of the range
+  int32_t RowCount = 0;          // rows now in the range (removed when applied)
+  TEndKind OldEndKind = ekNone;  // of the last old row; ekNone = no old text
+  std::string OldText;           // the old rows, each ekLineBreak row with CR LF
+  // How OldText was cut into rows: each old row's byte length << 2 | its
+  // end kind. Applying the step puts these very rows back; re-wrapping the
+  // text instead could cut it differently from rows that were wrapped as
+  // part of a longer line (tab stops are counted from the line's start),
+  // and the older steps' row counts would no longer match. Empty: OldText
+  // is re-wrapped.
+  std::vector<uint32_t> OldShapes;
+};
+
+// A list of steps that owns them: deleting or clearing frees them.
+class TUndoDataList : public TList {
+ public:
+  TUndoDataList() = default;
+  TUndoDataList(const TUndoDataList&) = delete;
+  TUndoDataList& operator=(const TUndoDataList&) = delete;
+  ~TUndoDataList() override { ClearSteps(); }
+
+  TUndoData* Step(int Index) const { return static_cast<TUndoData*>(Items(Index)); }
+  // Appends a step and takes it over; returns its index.
+  int AddStep(TUndoData* Step);
+  void ClearSteps();
+  void DeleteStep(int Index);
+  void Delete(int Index) override { DeleteStep(Index); }
+  void Clear() override { ClearSteps(); }
+};
+
+class TEditorUndoObj : public TObject {
+ public:
+  explicit TEditorUndoObj(TEditorScreenStrings* Rows) : FRows(Rows) {}
+
+  TEditorScreenStrings* Rows() const { return FRows; }
+  // The most steps the undo stack keeps; 64 at creation. Not clamped here
+  // (the editor's property keeps it at 64 or more).
+  int UndoListMax() const { return FUndoListMax; }
+  void SetUndoListMax(int Value) { FUndoListMax = Value; }
+  bool Replaying() const { return FReplaying; }
+  const TUndoDataList& RedoList() const { return FRedoList; }
+  const TUndoDataList& UndoList() const { return FUndoList; }
+
+  // A new step on the undo stack, with the focused editor's caret, for the
+  // caller to fill; drops the oldest step beyond UndoListMax and, unless a
+  // redo is being recorded, empties the redo stack.
+  virtual TUndoData* NewStep();
+  virtual bool CanRedo() const { return FRedoList.Count() > 0; }
+  virtual bool CanUndo() const { return FUndoList.Count() > 0; }
+  virtual void Redo();
+  virtual void Undo();
+  // A copy of the step's range and old text on the redo stack, with the
+  // focused editor's caret now.
+  virtual void PushRedo(const TUndoData& Step);
+  virtual void Clear();
+
+ private:
+  struct TApplied {
+    TEndKind OldEndKind = ekNone;
+    int OldRowCount = 0;
+    std::string OldText;
+    std::vector<uint32_t> OldShapes;
+    int NewRowCount = 0;
+  };
+  // Replaces the step's rows by its old text; returns what was there.
+  TApplied Apply(const TUndoData& Step);
+
+  TEditorScreenStrings* FRows;
+  int FUndoListMax = 64;
+  bool FReplaying = false;
+  TUndoDataList FRedoList;
+  TUndoDataList FUndoList;
+};
+
+}  // namespace tarn

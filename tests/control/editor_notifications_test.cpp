@@ -1,0 +1,183 @@
+// How settings changes and text changes reach the editor: one notification
+// per change with the changed object as sender, the reactions that follow,
+// Modified and OnChange after every text change.
+#include "editor_fixture.h"
+
+namespace tarn::test {
+namespace {
+
+using EditorNotifications = EditorTest;
+
+TEST_F(EditorNotifications, EachSettingsChangeArrivesOnceFromItsObject) {
+  TTestEditor editor;
+  Place(editor);
+  struct TCase {
+    const char* Name;
+    std::function<void()> Change;
+    TObject* Sender;
+  };
+  const std::vector<TCase> cases = {
+      {"caret style", [&] { editor.Caret().SetStyle(csBrief); }, &editor.Caret()},
+      {"tab width", [&] { editor.Caret().SetTabSpaceCount(4); }, &editor.Caret()},
+      {"underline", [&] { editor.Marks().Underline().SetVisible(true); }, &editor.Marks()},
+      {"eof colour", [&] { editor.Marks().EofMark().SetColor(clRed); }, &editor.Marks()},
+      {"margin", [&] { editor.Margin().SetLeft(30); }, &editor.Margin()},
+      {"left bar", [&] { editor.Leftbar().SetVisible(true); }, &editor.Leftbar()},
+      {"ruler", [&] { editor.Ruler().SetGaugeRange(8); }, &editor.Ruler()},
+      {"view colour", [&] { editor.View().Colors().Ank().SetColor(clRed); }, &editor.View()},
+      {"bracket", [&] { editor.View().Brackets().Add(); }, &editor.View()},
+      {"view flag", [&] { editor.View().SetUrl(true); }, &editor.View()},
+      {"caret assign",
+       [&] {
+         TEditorCaret other;
+         other.SetStyle(csDefault);
+         editor.SetCaret(other);
+       },
+       &editor.Caret()},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    editor.SettingsSenders.clear();
+    c.Change();
+    EXPECT_EQ(editor.SettingsSenders, std::vector<TObject*>{c.Sender});
+  }
+  // The same value again notifies nothing.
+  editor.SettingsSenders.clear();
+  editor.Margin().SetLeft(30);
+  editor.Ruler().SetGaugeRange(8);
+  editor.View().SetUrl(true);
+  EXPECT_TRUE(editor.SettingsSenders.empty());
+}
+
+TEST_F(EditorNotifications, ViewChangesResetTheTokenizerStates) {
+  TEditor editor;
+  Place(editor);
+  SetText(editor, "a\r\nb\r\nc\r\n");
+  // No brackets, no wrapping: every row's state is computed as -1.
+  for (int r = 0; r < 3; ++r) ASSERT_EQ(editor.Rows()->BracketState(r), -1);
+  TEditorBracketItem* item = editor.View().Brackets().Add();
+  item->SetLeftBracket("<");
+  item->SetRightBracket(">");
+  SetText(editor, "<a\r\nb\r\nc>\r\nd\r\n");
+  EXPECT_EQ(editor.Rows()->BracketState(1), 0) << "inside the bracket from row 0";
+  item->SetLeftBracket("[");
+  EXPECT_EQ(editor.Rows()->BracketState(1), -1) << "states recomputed for the new bracket";
+}
+
+TEST_F(EditorNotifications, ReservedWordsAreCopiedOnlyWhenDifferent) {
+  TEditor editor;
+  Place(editor);
+  TStringList words;
+  words.Add("zeta");
+  words.Add("alpha");
+  words.Add("alpha");
+  editor.SetReserveWordList(words);
+  EXPECT_EQ(editor.ReserveWordList().Text(), "alpha\r\nzeta\r\n") << "sorted, no duplicates";
+  EXPECT_TRUE(editor.IsReserveWord("ALPHA")) << "compared without letter case";
+  EXPECT_FALSE(editor.IsReserveWord("alph"));
+  // The tokenizer's first-byte filter: both letter cases, nothing else.
+  const bool* starts = editor.ReserveWordStarts();
+  for (int b = 0; b < 256; ++b)
+    EXPECT_EQ(starts[b], b == 'a' || b == 'A' || b == 'z' || b == 'Z') << b;
+  // Changing the list makes the rows' states be computed again.
+  SetText(editor, "x\r\n");
+  editor.Rows()->SetBracketState(0, 5);
+  editor.SetReserveWordList(editor.ReserveWordList());
+  EXPECT_EQ(editor.Rows()->BracketState(0), 5) << "the same list resets nothing";
+  words.Clear();
+  words.Add("beta");
+  words.Add("\x95\x5C");
+  editor.SetReserveWordList(words);
+  EXPECT_EQ(editor.Rows()->BracketState(0), -1);
+  EXPECT_TRUE(editor.ReserveWordStarts()['B']);
+  EXPECT_TRUE(editor.ReserveWordStarts()[0x95]);
+  EXPECT_FALSE(editor.ReserveWordStarts()['a']);
+}
+
+TEST_F(EditorNotifications, EveryTextChangeSetsModifiedAndFiresOnChangeOnce) {
+  TEditor editor;
+  Place(editor);
+  int changes = 0;
+  bool modifiedInHandler = false;
+  editor.OnChange = [&](TObject* Sender) {
+    EXPECT_EQ(Sender, &editor);
+    modifiedInHandler = editor.Modified();
+    ++changes;
+  };
+  struct TCase {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const std::vector<TCase> cases = {
+      {"replace rows", [&] { editor.Rows()->ReplaceRows(0, 0, "abc\r\ndef\r\n"); }},
+      {"line put", [&] { editor.Lines().SetStrings(1, "xyz"); }},
+      {"line add", [&] { editor.Lines().Add("end"); }},
+      {"line delete", [&] { editor.Lines().Delete(0); }},
+      {"undo", [&] { editor.Undo(); }},
+      {"redo", [&] { editor.Redo(); }},
+      {"clear", [&] { editor.Lines().Clear(); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    editor.SetModified(false);
+    changes = 0;
+    modifiedInHandler = false;
+    c.Change();
+    EXPECT_TRUE(editor.Modified());
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(modifiedInHandler) << "Modified is set before OnChange";
+  }
+  // Changes that are not text changes leave Modified alone.
+  editor.SetModified(false);
+  changes = 0;
+  editor.SetWordWrap(true);
+  editor.View().SetMail(true);
+  editor.Rows()->ReplaceRows(0, 0, "");  // an empty insertion does nothing
+  EXPECT_FALSE(editor.Modified());
+  EXPECT_EQ(changes, 0);
+}
+
+TEST_F(EditorNotifications, SettingsChangesRecomputeTheGeometryAndRepaint) {
+  TEditor editor;
+  Place(editor);
+  THeadlessWindow& w = Window(editor);
+  w.ClearRecords();
+  const int left = editor.TextLeft();
+  editor.Leftbar().SetVisible(true);
+  EXPECT_GT(editor.TextLeft(), left);
+  ASSERT_FALSE(w.Invalidations().empty());
+  EXPECT_TRUE(w.Invalidations().back().Whole) << "everything is repainted";
+  const int top = editor.TextTop();
+  editor.Ruler().SetVisible(true);
+  EXPECT_EQ(editor.TextTop(), top + 11);
+  editor.Ruler().SetEdge(false);
+  EXPECT_EQ(editor.TextTop(), top + 10);
+}
+
+TEST_F(EditorNotifications, WithoutAWindowSettingsAreOnlyStored) {
+  TEditor editor;
+  editor.Ruler().SetVisible(true);
+  editor.Leftbar().SetVisible(true);
+  editor.Marks().Underline().SetVisible(true);
+  EXPECT_EQ(editor.RulerHeight(), 0);
+  EXPECT_EQ(editor.LeftbarWidth(), 0);
+  EXPECT_EQ(editor.Margin().UnderlineHeight, 1) << "kept with or without a window";
+  Place(editor);
+  EXPECT_EQ(editor.RulerHeight(), 11);
+  EXPECT_EQ(editor.LeftbarWidth(), 8 + 4 * 8 + 4 + 2);
+}
+
+TEST_F(EditorNotifications, AnAssignedMarginCannotBreakTheUnderlineHeight) {
+  TEditor editor;
+  Place(editor);
+  editor.Marks().Underline().SetVisible(true);
+  TEditorMargin other;  // UnderlineHeight 0
+  other.SetLeft(5);
+  editor.SetMargin(other);
+  EXPECT_EQ(editor.Margin().Left(), 5);
+  EXPECT_EQ(editor.Margin().UnderlineHeight, 1);
+  EXPECT_EQ(editor.RowHeight(), 17);
+}
+
+}  // namespace
+}  // namespace tarn::test
