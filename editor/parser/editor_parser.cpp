@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstring>
+#include <typeinfo>
 
 #include "editor/model/lead_bytes.h"
 #include "editor/parser/char_classes.h"
+#include "editor/parser/handler_layout.h"
 
 namespace tarn {
 
@@ -43,7 +45,9 @@ TEditorParser::TEditorParser(TDeferStart, const char* Text, TTokenKind ResumeKin
       FRun(FTextStart),
       FPosition(FTextStart),
       FResumeKind(ResumeKind),
-      FTokenStart(FTextStart) {}
+      FTokenStart(FTextStart) {
+  ForgetMailScans();
+}
 
 // Plain mode never looks at bracket states; -2 says "not recognised".
 TEditorParser::TEditorParser(const char* Text)
@@ -66,45 +70,92 @@ TParserClass TEditorParser::Class() {
   return &kEditorParserClass;
 }
 
+namespace {
+
+using namespace parser_layout;
+
+// The member pointer of each base handler number.
+using TProcs = std::array<void (TEditorParser::*)(), hBaseCount>;
+
+}  // namespace
+
 void TEditorParser::MakeMethodTable() {
-  // Indexes 01-1A other than the tab are never a token's first byte (the
-  // blanks are skipped), so they serve as the resume entries of the kinds
-  // with the same numbers.
-  for (auto& entry : FMethodTable) entry = &TEditorParser::SymbolProc;
-  FMethodTable[0x00] = &TEditorParser::NullProc;
-  FMethodTable[0x03] = &TEditorParser::NumberProc;
-  FMethodTable[0x04] = &TEditorParser::NumberProc;
-  for (int c = '0'; c <= '9'; ++c) FMethodTable[c] = &TEditorParser::NumberProc;
-  FMethodTable[0x06] = &TEditorParser::BracketProc;
-  FMethodTable[0x07] = &TEditorParser::CommentProc;
-  FMethodTable[0x08] = &TEditorParser::AnkProc;
-  for (int c = 'A'; c <= 'Z'; ++c) FMethodTable[c] = &TEditorParser::AnkProc;
-  for (int c = 'a'; c <= 'z'; ++c) FMethodTable[c] = &TEditorParser::AnkProc;
-  FMethodTable['_'] = &TEditorParser::AnkProc;
-  FMethodTable[0x09] = &TEditorParser::TabProc;
-  FMethodTable[0x0A] = &TEditorParser::LFProc;
-  FMethodTable[0x0B] = &TEditorParser::DBSymbolProc;
-  FMethodTable[0x81] = &TEditorParser::DBSymbolProc;
-  for (int c = 0x84; c <= 0x87; ++c) FMethodTable[c] = &TEditorParser::DBSymbolProc;
-  FMethodTable[0x0C] = &TEditorParser::DBCSProc;
-  for (int c = 0x0E; c <= 0x10; ++c) FMethodTable[c] = &TEditorParser::DBCSProc;
-  FMethodTable[0x82] = &TEditorParser::DBCSProc;
-  FMethodTable[0x83] = &TEditorParser::DBCSProc;
-  FMethodTable[0x0D] = &TEditorParser::CRProc;
-  FMethodTable[0x11] = &TEditorParser::KanjiProc;
-  for (int c = 0x88; c <= 0x9F; ++c) FMethodTable[c] = &TEditorParser::KanjiProc;
-  for (int c = 0xE0; c <= 0xFC; ++c) FMethodTable[c] = &TEditorParser::KanjiProc;
-  FMethodTable[0x12] = &TEditorParser::KanaSymbolProc;
-  for (int c = 0xA1; c <= 0xA5; ++c) FMethodTable[c] = &TEditorParser::KanaSymbolProc;
-  FMethodTable[0x13] = &TEditorParser::KanaProc;
-  for (int c = 0xA6; c <= 0xDF; ++c) FMethodTable[c] = &TEditorParser::KanaProc;
-  FMethodTable[0x14] = &TEditorParser::UrlProc;
-  FMethodTable[0x15] = &TEditorParser::MailProc;
-  FMethodTable[0x16] = &TEditorParser::HexProc;
-  FMethodTable[0x17] = &TEditorParser::QuotationProc;
-  FMethodTable[0x18] = &TEditorParser::ControlCodeProc;
-  FMethodTable[0x19] = &TEditorParser::ControlHexProc;
-  FMethodTable[0x1A] = &TEditorParser::ReserveRestProc;
+  static const TProcs procs = [] {
+    TProcs p{};
+    p[hSymbol] = &TEditorParser::SymbolProc;
+    p[hNull] = &TEditorParser::NullProc;
+    p[hNumber] = &TEditorParser::NumberProc;
+    p[hBracket] = &TEditorParser::BracketProc;
+    p[hComment] = &TEditorParser::CommentProc;
+    p[hAnk] = &TEditorParser::AnkProc;
+    p[hTab] = &TEditorParser::TabProc;
+    p[hLF] = &TEditorParser::LFProc;
+    p[hDBSymbol] = &TEditorParser::DBSymbolProc;
+    p[hDBCS] = &TEditorParser::DBCSProc;
+    p[hCR] = &TEditorParser::CRProc;
+    p[hKanji] = &TEditorParser::KanjiProc;
+    p[hKanaSymbol] = &TEditorParser::KanaSymbolProc;
+    p[hKana] = &TEditorParser::KanaProc;
+    p[hUrl] = &TEditorParser::UrlProc;
+    p[hMail] = &TEditorParser::MailProc;
+    p[hHex] = &TEditorParser::HexProc;
+    p[hQuotation] = &TEditorParser::QuotationProc;
+    p[hControlCode] = &TEditorParser::ControlCodeProc;
+    p[hControlHex] = &TEditorParser::ControlHexProc;
+    p[hReserveRest] = &TEditorParser::ReserveRestProc;
+    return p;
+  }();
+  for (int i = 0; i < 256; ++i) FMethodTable[i] = procs[kBaseLayout[i]];
+}
+
+const TEditorParser::TDirectTable& TEditorParser::BaseDirectTable() {
+  // Qualified calls: exactly the base handlers, with no virtual dispatch.
+  using TProcs = std::array<TDirectProc, hBaseCount>;
+  static const TDirectTable table = [] {
+    TProcs p{};
+    p[hSymbol] = [](TEditorParser& t, unsigned char) { t.TEditorParser::SymbolProc(); };
+    p[hNull] = [](TEditorParser& t, unsigned char) { t.TEditorParser::NullProc(); };
+    p[hNumber] = [](TEditorParser& t, unsigned char) { t.TEditorParser::NumberProc(); };
+    p[hBracket] = [](TEditorParser& t, unsigned char) { t.TEditorParser::BracketProc(); };
+    p[hComment] = [](TEditorParser& t, unsigned char) { t.TEditorParser::CommentProc(); };
+    p[hAnk] = [](TEditorParser& t, unsigned char) { t.TEditorParser::AnkProc(); };
+    p[hTab] = [](TEditorParser& t, unsigned char) { t.TEditorParser::TabProc(); };
+    p[hLF] = [](TEditorParser& t, unsigned char) { t.TEditorParser::LFProc(); };
+    p[hDBSymbol] = [](TEditorParser& t, unsigned char) { t.TEditorParser::DBSymbolProc(); };
+    p[hDBCS] = [](TEditorParser& t, unsigned char) { t.TEditorParser::DBCSProc(); };
+    p[hCR] = [](TEditorParser& t, unsigned char) { t.TEditorParser::CRProc(); };
+    p[hKanji] = [](TEditorParser& t, unsigned char) { t.TEditorParser::KanjiProc(); };
+    p[hKanaSymbol] = [](TEditorParser& t, unsigned char) { t.TEditorParser::KanaSymbolProc(); };
+    p[hKana] = [](TEditorParser& t, unsigned char) { t.TEditorParser::KanaProc(); };
+    p[hUrl] = [](TEditorParser& t, unsigned char) { t.TEditorParser::UrlProc(); };
+    p[hMail] = [](TEditorParser& t, unsigned char) { t.TEditorParser::MailProc(); };
+    p[hHex] = [](TEditorParser& t, unsigned char) { t.TEditorParser::HexProc(); };
+    p[hQuotation] = [](TEditorParser& t, unsigned char) { t.TEditorParser::QuotationProc(); };
+    p[hControlCode] = [](TEditorParser& t, unsigned char) { t.TEditorParser::ControlCodeProc(); };
+    p[hControlHex] = [](TEditorParser& t, unsigned char) { t.TEditorParser::ControlHexProc(); };
+    p[hReserveRest] = [](TEditorParser& t, unsigned char) { t.TEditorParser::ReserveRestProc(); };
+    TDirectTable d{};
+    for (int i = 0; i < 256; ++i) d[i] = p[kBaseLayout[i]];
+    return d;
+  }();
+  return table;
+}
+
+const TEditorParser::TDirectTable* TEditorParser::DirectTable() const {
+  return typeid(*this) == typeid(TEditorParser) ? &BaseDirectTable() : nullptr;
+}
+
+void TEditorParser::BindDirectTable() {
+  // Every entry through the method table, so that whatever a descendant
+  // overrides or rebinds takes effect.
+  static const TDirectTable generic = [] {
+    TDirectTable d{};
+    for (auto& entry : d) entry = [](TEditorParser& t, unsigned char i) { t.CallEntry(i); };
+    return d;
+  }();
+  const TDirectTable* direct = DirectTable();
+  FExact = direct != nullptr;
+  FDispatch = direct ? direct : &generic;
 }
 
 TTokenKind TEditorParser::Reset(const char* Text, TParserEditor* Editor, TTokenKind ResumeKind,
@@ -114,42 +165,91 @@ TTokenKind TEditorParser::Reset(const char* Text, TParserEditor* Editor, TTokenK
   FBracketState = BracketState;
   FTokenBracket = -2;
   FTextStart = FPosition = FTokenStart = FRun = NonNull(Text);
+  ForgetMailScans();
   MakeStartFilter();
   return NextToken();
 }
 
 void TEditorParser::MakeStartFilter() {
-  // The bytes that can begin a mail address: mail characters but the at sign.
-  static const auto kMailStarts = [] {
+  // The bytes that end the text, with and without the bytes that can begin
+  // a mail address (mail characters but the at sign).
+  static const auto kEnds = [] {
     std::array<uint8_t, 256> t{};
-    for (int c = 1; c < 256; ++c)
-      if (c != '@' && Is(static_cast<char>(c), kMailChar)) t[c] = sfMail;
+    t[0] = t['\r'] = t['\n'] = sfEnd;
     return t;
   }();
-  if (FEditor && FEditor->Mail())
-    std::memcpy(FStartFilter, kMailStarts.data(), sizeof FStartFilter);
-  else
-    std::memset(FStartFilter, 0, sizeof FStartFilter);
-  if (!FEditor) return;
-  for (int c = ccAnk; c < ccBracket; ++c) FClassColors[c] = FEditor->Colors(TColorClass(c));
-  auto mark = [this](char c, uint8_t bit) { FStartFilter[static_cast<unsigned char>(c)] |= bit; };
-  for (int i = 0, n = FEditor->BracketCount(); i < n; ++i) {
-    std::string_view left = FEditor->LeftBracket(i);
-    if (!left.empty()) mark(left[0], sfBracket);
+  static const auto kEndsAndMail = [] {
+    std::array<uint8_t, 256> t = kEnds;
+    for (int c = 1; c < 256; ++c)
+      if (c != '@' && Is(static_cast<char>(c), kMailChar)) t[c] |= sfMail;
+    return t;
+  }();
+  auto first = [](std::string_view s) { return s.empty() ? '\0' : s[0]; };
+  TFilterKey key;
+  std::memset(&key, 0, sizeof key);
+  FReserveStarts = nullptr;
+  if (FEditor) {
+    key.Editor = true;
+    key.Mail = FEditor->Mail();
+    key.Url = FEditor->Url();
+    key.ControlCode = FEditor->ControlCode();
+    key.Commenter = first(FEditor->Commenter());
+    key.Quote = first(FEditor->Quotation());
+    key.HexPrefix = first(FEditor->HexPrefix());
+    key.Brackets = FEditor->BracketCount();
+    for (int i = 0; i < key.Brackets && i < kKnownBrackets; ++i)
+      key.BracketFirsts[i] = first(FEditor->LeftBracket(i));
+    for (int c = ccAnk; c < ccBracket; ++c) FClassColors[c] = FEditor->Colors(TColorClass(c));
+    FReserveStarts = FEditor->ReserveWordStarts();
   }
-  if (FEditor->Url())
+  FMailOn = key.Mail;
+  // A descendant may add bytes of its own after this, so its filter is
+  // made afresh every time.
+  if (FExact && FFilterValid && key.Brackets <= kKnownBrackets &&
+      std::memcmp(&key, &FFilterKey, sizeof key) == 0)
+    return;
+  FFilterKey = key;
+  FFilterValid = true;
+  std::memcpy(FStartFilter, (key.Mail ? kEndsAndMail : kEnds).data(), sizeof FStartFilter);
+  if (FEditor) MarkStartBytes(key);
+  if (FExact) MakeTokenTable();
+}
+
+void TEditorParser::MarkStartBytes(const TFilterKey& key) {
+  auto first = [](std::string_view s) { return s.empty() ? '\0' : s[0]; };
+  auto mark = [this](char c, uint8_t bit) { FStartFilter[static_cast<unsigned char>(c)] |= bit; };
+  for (int i = 0; i < key.Brackets; ++i) {
+    char c = i < kKnownBrackets ? key.BracketFirsts[i] : first(FEditor->LeftBracket(i));
+    if (c) mark(c, sfBracket);
+  }
+  if (key.Url)
     for (char c : {'f', 'h', 'w'}) mark(c, sfUrl);
-  std::string_view commenter = FEditor->Commenter();
-  if (!commenter.empty()) mark(commenter[0], sfComment);
-  std::string_view quote = FEditor->Quotation();
-  if (!quote.empty()) mark(quote[0], sfQuote);
-  if (FEditor->ControlCode()) mark('#', sfControl);
-  std::string_view prefix = FEditor->HexPrefix();
-  if (!prefix.empty()) {
-    char c = prefix[0];
+  if (key.Commenter) mark(key.Commenter, sfComment);
+  if (key.Quote) mark(key.Quote, sfQuote);
+  if (key.ControlCode) mark('#', sfControl);
+  if (char c = key.HexPrefix) {
     mark(c, sfHex);
     if (c >= 'a' && c <= 'z') mark(static_cast<char>(c - 32), sfHex);
     if (c >= 'A' && c <= 'Z') mark(static_cast<char>(c + 32), sfHex);
+  }
+}
+
+void TEditorParser::MakeTokenTable() {
+  // Blanks first: no token starts on one, whatever the filter says.
+  for (int b = 0; b < 256; ++b) {
+    TDirectProc proc = (*FDispatch)[b];
+    if (Is(static_cast<char>(b), kBlank))
+      proc = [](TEditorParser& t, unsigned char) {
+        const char* p = t.FRun;
+        while (Is(*p, kBlank)) ++p;
+        t.FRun = t.FTokenStart = p;
+        t.FTokens[Byte(p)](t, Byte(p));
+      };
+    else if (FStartFilter[b] & sfEnd)
+      proc = [](TEditorParser& t, unsigned char) { t.FTokenKind = tkEnd; };
+    else if (FStartFilter[b])
+      proc = [](TEditorParser& t, unsigned char b) { t.RunPredicates<true>(t.FStartFilter[b]); };
+    FTokens[b] = proc;
   }
 }
 
@@ -161,10 +261,33 @@ void TEditorParser::SkipBlanks() {
 }
 
 TTokenKind TEditorParser::NextToken() {
-  SkipBlanks();
+  return FExact ? Next<true>() : Next<false>();
+}
+
+// Calls a virtual operation, or for an object of a known class the base's
+// own, which no known class overrides.
+#define TARN_CALL(Name) (Exact ? TEditorParser::Name() : Name())
+
+template <bool Exact>
+TTokenKind TEditorParser::Next() {
+  if (Exact && FResumeKind == 0) {
+    // One look-up for the blanks, the end, the predicates or the handler.
+    FRun = FTokenStart = FPosition;
+    FTokenResumed = false;
+    const unsigned char b = Byte(FRun);
+    FTokens[b](*this, b);
+    FPosition = FRun;
+    return FTokenKind;
+  }
+  TARN_CALL(SkipBlanks);
   FRun = FTokenStart = FPosition;
   FTokenResumed = false;
-  if (Is(*FRun, kLineEnd)) {
+  const unsigned char b = Byte(FRun);
+  const uint8_t can = FStartFilter[b];
+  if (can == 0 && FResumeKind == 0) {
+    // Most tokens: no predicate can match at this byte.
+    Dispatch(b);
+  } else if (can & sfEnd) {
     FTokenKind = tkEnd;
   } else if (FResumeKind != 0) {
     // A resume handler that finds nothing of its kind leaves an empty token
@@ -173,57 +296,74 @@ TTokenKind TEditorParser::NextToken() {
     FResumeKind = 0;
     FTokenKind = kind;
     FTokenResumed = true;
-    CallEntry(kind);
-  } else if (!FEditor) {
-    CallEntry(Byte(FRun));
+    Dispatch(kind);
   } else {
-    // The predicates in their order, each only where it can match.
-    const uint8_t can = FStartFilter[Byte(FRun)];
-    if ((can & sfBracket) && FBracketState >= -1 && IsBracket())
-      BracketProc();
-    else if ((can & sfMail) && IsMail())
-      MailProc();
-    else if ((can & sfUrl) && IsUrl())
-      UrlProc();
-    else if ((can & sfComment) && IsComment())
-      CommentProc();
-    else if ((can & sfQuote) && IsQuotation())
-      QuotationProc();
-    else if ((can & sfControl) && IsControlHex())
-      ControlHexProc();
-    else if ((can & sfControl) && IsControlCode())
-      ControlCodeProc();
-    else if ((can & sfHex) && IsHexPrefix())
-      HexProc();
-    else
-      CallEntry(Byte(FRun));
+    RunPredicates<Exact>(can);
   }
   FPosition = FRun;
   return FTokenKind;
 }
 
-bool TEditorParser::IsReserveWord() {
-  if (!FEditor || FTokenKind == tkBracket || FTokenKind == tkComment) return false;
-  if (FTokenResumed || FRun == FTokenStart) return false;
-  return FEditor->IsReserveWord(TokenString());
+template <bool Exact>
+void TEditorParser::RunPredicates(uint8_t Can) {
+  // The predicates in their order, each only where it can match (the filter
+  // marks bytes only while there is an editor).
+  if ((Can & sfBracket) && FBracketState >= -1 && TARN_CALL(IsBracket))
+    TARN_CALL(BracketProc);
+  else if ((Can & sfMail) && !(Exact && MailRuledOut()) && TARN_CALL(IsMail))
+    TARN_CALL(MailProc);
+  else if ((Can & sfUrl) && TARN_CALL(IsUrl))
+    TARN_CALL(UrlProc);
+  else if ((Can & sfComment) && TARN_CALL(IsComment))
+    TARN_CALL(CommentProc);
+  else if ((Can & sfQuote) && TARN_CALL(IsQuotation))
+    TARN_CALL(QuotationProc);
+  else if ((Can & sfControl) && TARN_CALL(IsControlHex))
+    TARN_CALL(ControlHexProc);
+  else if ((Can & sfControl) && TARN_CALL(IsControlCode))
+    TARN_CALL(ControlCodeProc);
+  else if ((Can & sfHex) && TARN_CALL(IsHexPrefix))
+    TARN_CALL(HexProc);
+  else
+    Dispatch(Byte(FRun));
 }
 
+#undef TARN_CALL
+
+bool TEditorParser::IsReserveWord() {
+  return ReserveWordHere();
+}
+
+namespace {
+
+constexpr std::array<TColorClass, 256> MakeColorClasses() {
+  std::array<TColorClass, 256> t{};
+  for (int k = 0; k < 256; ++k) t[k] = TokenColorClass(static_cast<TTokenKind>(k));
+  return t;
+}
+
+constexpr std::array<TColorClass, 256> kColorClassOf = MakeColorClasses();
+
+}  // namespace
+
 const TEditorColor* TEditorParser::TokenColor() {
+  // Most tokens: a known class, and a first byte no reserved word has.
+  if (FExact && FReserveStarts && !FReserveStarts[Byte(FTokenStart)]) {
+    const TColorClass cls = kColorClassOf[FTokenKind];
+    if (cls != ccBracket) return FClassColors[cls];  // none for ccNone
+  }
+  return ColorOfToken();
+}
+
+const TEditorColor* TEditorParser::ColorOfToken() {
   if (!FEditor) return nullptr;
-  if (IsReserveWord()) return FClassColors[ccReserve];
-  TColorClass cls = TokenColorClass(FTokenKind);
+  if (FExact ? ReserveWordHere() : IsReserveWord()) return FClassColors[ccReserve];
+  const TColorClass cls = kColorClassOf[FTokenKind];
   if (cls == ccBracket) {
     if (FTokenBracket < 0 || FTokenBracket >= FEditor->BracketCount()) return nullptr;
     return FEditor->BracketColor(FTokenBracket);
   }
   return FClassColors[cls];  // none for ccNone
-}
-
-bool TEditorParser::MatchAtRun(std::string_view Text) const {
-  if (Text.empty()) return false;
-  for (size_t i = 0; i < Text.size(); ++i)
-    if (FRun[i] == 0 || FRun[i] != Text[i]) return false;
-  return true;
 }
 
 std::string_view TEditorParser::QuoteChar() const {

@@ -12,6 +12,7 @@
 // Descendants override the virtual handlers and rebind table entries.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -95,6 +96,7 @@ class TEditorParser {
                 int32_t TokenBracket, TParserEditor* Editor);
   void Start() {
     MakeMethodTable();
+    BindDirectTable();
     MakeStartFilter();
     NextToken();
   }
@@ -109,12 +111,24 @@ class TEditorParser {
 
   virtual void MakeMethodTable();
   // Records, from the editor's settings, the bytes at which each of the
-  // Is... predicates can recognise something, so that a token whose first
-  // byte starts none of them goes straight to the table, and the view's
-  // colour objects. Made on every Reset (every row), so settings changed
-  // between rows take effect; a descendant whose predicates recognise more
-  // adds its bytes here.
+  // Is... predicates can recognise something (and the bytes that end the
+  // text), so that a token whose first byte starts none of them goes
+  // straight to the table. Made on every Reset (every row), so settings
+  // changed between rows take effect; a descendant whose predicates
+  // recognise more adds its bytes here (after calling this one).
   virtual void MakeStartFilter();
+
+  // A table entry bound to a concrete function instead of a virtual
+  // handler: the same dispatch without the member-pointer call, and with
+  // the handler's body in reach of the compiler.
+  using TDirectProc = void (*)(TEditorParser& Parser, unsigned char Index);
+  using TDirectTable = std::array<TDirectProc, 256>;
+  // The direct table of the object's class when the object is exactly of
+  // that class (whose overrides it knows), else nullptr: a descendant of
+  // unknown overrides dispatches through the method table itself.
+  virtual const TDirectTable* DirectTable() const;
+  // The base class's direct table, for descendants that build theirs on it.
+  static const TDirectTable& BaseDirectTable();
   virtual void SkipBlanks();
   virtual bool IsBracket();
   virtual void BracketProc();
@@ -148,13 +162,25 @@ class TEditorParser {
 
   // Moves Run over one character: two bytes for a lead byte, one for the
   // lead byte right before the NUL and for any other byte (not over a NUL).
-  void AdvanceChar() {
-    if (*FRun == 0) return;
-    FRun += (IsLeadByte(*FRun) && FRun[1] != 0) ? 2 : 1;
+  void AdvanceChar() { FRun = CharEnd(FRun); }
+  // The end of the character at P, as AdvanceChar moves (P itself at NUL).
+  const char* CharEnd(const char* P) const {
+    const auto c = static_cast<unsigned char>(*P);
+    if (c == 0) return P;
+    return P + 1 + (FLeadBytes[c] & (P[1] != 0));
   }
+  // Calls the dispatch entry of an index (the direct table's, or the method
+  // table's for a descendant).
+  void Dispatch(unsigned char Index) { (*FDispatch)[Index](*this, Index); }
   // Whether the bytes at Run begin with Text, compared exactly; never reads
   // past the NUL.
-  bool MatchAtRun(std::string_view Text) const;
+  bool MatchAtRun(std::string_view Text) const { return MatchAt(FRun, Text); }
+  static bool MatchAt(const char* P, std::string_view Text) {
+    if (Text.empty()) return false;
+    for (size_t i = 0; i < Text.size(); ++i)
+      if (P[i] == 0 || P[i] != Text[i]) return false;
+    return true;
+  }
   // The quote character: the first character of View.Quotation (two bytes
   // when it is a double-byte character), empty when there is none.
   std::string_view QuoteChar() const;
@@ -181,6 +207,7 @@ class TEditorParser {
     sfQuote = 16,
     sfControl = 32,
     sfHex = 64,
+    sfEnd = 128,  // NUL, CR, LF: no token starts there
   };
   uint8_t FStartFilter[256] = {};
   // The view's colour objects, read with the start filter (a view never
@@ -188,6 +215,72 @@ class TEditorParser {
   const TEditorColor* FClassColors[ccBracket] = {};
 
  private:
+  // Sets FDispatch and FExact from DirectTable().
+  void BindDirectTable();
+  // NextToken's body; Exact: the object's class is one whose overrides are
+  // known, so the predicates and handlers are called without virtual calls.
+  template <bool Exact>
+  TTokenKind Next();
+  template <bool Exact>
+  void RunPredicates(uint8_t Can);
+  struct TFilterKey;
+  void MarkStartBytes(const TFilterKey& Key);
+  // FTokens from the direct table and the start filter.
+  void MakeTokenTable();
+  void ForgetMailScans() {
+    FMailFrom = FMailHorizon = FTextStart;
+    FAtSign = nullptr;
+    FNoAtSign = false;
+  }
+  // TokenColor's answer for any token.
+  const TEditorColor* ColorOfToken();
+  // What IsMail already knows: no address starts at Run.
+  bool MailRuledOut() const { return FRun >= FMailFrom && (FNoAtSign || FRun < FMailHorizon); }
+  // IsReserveWord's answer, in reach of TokenColor.
+  bool ReserveWordHere() const {
+    if (!FEditor) return false;
+    // Most tokens begin with a byte no reserved word begins with.
+    if (FReserveStarts && !FReserveStarts[static_cast<unsigned char>(*FTokenStart)]) return false;
+    if (FTokenKind == tkBracket || FTokenKind == tkComment) return false;
+    if (FTokenResumed || FRun == FTokenStart) return false;
+    return FEditor->IsReserveWord(TokenString());
+  }
+
+  const TDirectTable* FDispatch = nullptr;
+  bool FExact = false;
+  // For an object of a known class: what a token starting at each byte
+  // does first (skip blanks, end, try the predicates, or the handler).
+  TDirectTable FTokens = {};
+  // The lead-byte set (replaced at start-up on Windows; never moved).
+  const bool* FLeadBytes = TLeadBytes::Table().data();
+  bool FMailOn = false;
+  // The settings the start filter was made from (first bytes, 0 for none),
+  // so that a Reset with the same settings keeps the filter as it is.
+  static constexpr int kKnownBrackets = 16;
+  struct TFilterKey {
+    int Brackets;  // items, of which the first kKnownBrackets are below
+    char BracketFirsts[kKnownBrackets];
+    bool Editor;
+    bool Mail;
+    bool Url;
+    bool ControlCode;
+    char Commenter;
+    char Quote;
+    char HexPrefix;
+    char Unused;  // no padding: keys are compared as bytes
+  };
+  TFilterKey FFilterKey = {};
+  bool FFilterValid = false;
+  // The editor's ReserveWordStarts, or nullptr.
+  const bool* FReserveStarts = nullptr;
+  // IsMail's memory for the current text: no address starts at the token
+  // starts FMailFrom ... FMailHorizon - 1 (or at any start from FMailFrom
+  // on, with FNoAtSign); FAtSign is the at sign it found last.
+  const char* FMailFrom = nullptr;
+  const char* FMailHorizon = nullptr;
+  const char* FAtSign = nullptr;
+  bool FNoAtSign = false;
+
   friend void ParseRow(TEditorParser&, std::string_view, bool, std::string_view, TParserEditor*,
                        TTokenKind&, int32_t&);
   // The text ParseRow tokenizes (a row, with the next one when wrapped),

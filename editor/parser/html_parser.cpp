@@ -1,11 +1,15 @@
 // THTMLParser: tag names, attribute names and values inside "<" ... ">".
 #include "editor/parser/html_parser.h"
 
+#include <typeinfo>
+
 #include "editor/parser/char_classes.h"
+#include "editor/parser/handler_layout.h"
 
 namespace tarn {
 
 using namespace parser_chars;
+using namespace parser_layout;
 
 namespace {
 
@@ -53,13 +57,51 @@ TParserClass THTMLParser::Class() {
 
 void THTMLParser::MakeMethodTable() {
   TEditorParser::MakeMethodTable();
-  // A declaration name after "!" and a closing tag's name after "/" are words.
-  FMethodTable['!'] = static_cast<TParserProc>(&THTMLParser::AnkProc);
-  FMethodTable['/'] = static_cast<TParserProc>(&THTMLParser::AnkProc);
-  FMethodTable['<'] = static_cast<TParserProc>(&THTMLParser::OpenTagProc);
-  FMethodTable['>'] = static_cast<TParserProc>(&THTMLParser::CloseTagProc);
-  // A tag name cut by wrapping goes on as a word on the next row.
-  FMethodTable[tkTagName] = static_cast<TParserProc>(&THTMLParser::AnkProc);
+  for (int i = 0; i < 256; ++i) {
+    if (kHtmlLayout[i] == kBaseLayout[i]) continue;
+    switch (kHtmlLayout[i]) {
+      case hAnk:
+        FMethodTable[i] = static_cast<TParserProc>(&THTMLParser::AnkProc);
+        break;
+      case hOpenTag:
+        FMethodTable[i] = static_cast<TParserProc>(&THTMLParser::OpenTagProc);
+        break;
+      case hCloseTag:
+        FMethodTable[i] = static_cast<TParserProc>(&THTMLParser::CloseTagProc);
+        break;
+      default:
+        break;  // the layout rebinds no other handler
+    }
+  }
+}
+
+const TEditorParser::TDirectTable* THTMLParser::DirectTable() const {
+  static const TDirectTable table = [] {
+    TDirectTable d = BaseDirectTable();
+    for (int i = 0; i < 256; ++i) {
+      switch (kHtmlLayout[i]) {
+        case hAnk:
+          d[i] = [](TEditorParser& t, unsigned char) {
+            static_cast<THTMLParser&>(t).THTMLParser::AnkProc();
+          };
+          break;
+        case hOpenTag:
+          d[i] = [](TEditorParser& t, unsigned char) {
+            static_cast<THTMLParser&>(t).OpenTagProc();
+          };
+          break;
+        case hCloseTag:
+          d[i] = [](TEditorParser& t, unsigned char) {
+            static_cast<THTMLParser&>(t).CloseTagProc();
+          };
+          break;
+        default:
+          break;  // the base's handler
+      }
+    }
+    return d;
+  }();
+  return typeid(*this) == typeid(THTMLParser) ? &table : nullptr;
 }
 
 TTokenKind THTMLParser::Reset(const char* Text, TParserEditor* Editor, TTokenKind ResumeKind,

@@ -30,6 +30,7 @@ class THTMLParser : public TEditorParser {
 
  protected:
   void MakeMethodTable() override;
+  const TDirectTable* DirectTable() const override;
   void AnkProc() override;
   void OpenTagProc();
   void CloseTagProc();

@@ -44,6 +44,12 @@ class TParserEditor {
   // Whether Word is in the editor's sorted ReserveWordList, compared
   // without regard to letter case.
   virtual bool IsReserveWord(std::string_view Word) const = 0;
+  // Optional help for the above: a table of 256 entries, false at each byte
+  // that no reserved word can begin with (in any letter case), so that the
+  // tokenizer asks IsReserveWord only about tokens that may be one. nullptr
+  // (the default): every token is asked about. The table is read on every
+  // Reset and must stay valid and unchanged until the words change.
+  virtual const bool* ReserveWordStarts() const { return nullptr; }
 
   // The colour of a token inside an HTML tag: a colour object (not one of
   // the view's, and wired to no change handler) whose BkColor is made the

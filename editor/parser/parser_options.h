@@ -48,6 +48,7 @@ class TParserOptions : public TParserEditor {
   bool Url() const override { return FUrl; }
   const TEditorColor* Colors(TColorClass Class) const override;
   bool IsReserveWord(std::string_view Word) const override;
+  const bool* ReserveWordStarts() const override { return FReserveFirst; }
   const TEditorColor* TagColor(int BracketIndex) override;
 
  private:

@@ -6,6 +6,9 @@
 // return true; the ...Proc handlers set the token kind and move Run to the
 // token's end. Every predicate tests its byte before asking the editor, so
 // that ordinary text costs no settings look-up it does not need.
+#include <algorithm>
+#include <cstring>
+
 #include "editor/model/lead_bytes.h"
 #include "editor/parser/char_classes.h"
 #include "editor/parser/editor_parser.h"
@@ -29,7 +32,11 @@ bool SameIgnoringAsciiCase(char a, char b) {
 bool TEditorParser::IsBracket() {
   if (!FEditor) return false;
   int count = FEditor->BracketCount();
+  // The first bytes were read with the settings of this text; only an item
+  // whose first byte matches is asked for its whole left text.
+  const int known = std::min(FFilterKey.Brackets, static_cast<int>(kKnownBrackets));
   for (int i = 0; i < count; ++i) {
+    if (i < known && FFilterKey.BracketFirsts[i] != *FRun) continue;
     std::string_view left = FEditor->LeftBracket(i);
     if (!left.empty() && left[0] == *FRun && MatchAtRun(left)) {
       FBracketState = i;
@@ -52,13 +59,35 @@ void TEditorParser::BracketProc() {
   }
   FTokenKind = tkBracket;
   FTokenBracket = FBracketState;
-  while (!Is(*FRun, kLineEnd)) {
-    if (*FRun == right[0] && MatchAtRun(right)) {
-      FRun += right.size();
+  // The region ends at the closing text or the row's end, each where a
+  // character starts. Candidates are found without walking the characters;
+  // whether one starts a character follows from the lead bytes before it.
+  const char first = right[0];
+  const char* p = FRun;  // where a character starts
+  for (;;) {
+    const char* q = p;
+    while (!Is(*q, kLineEnd) && *q != first) ++q;
+    if (*q == 0) {
+      FRun = q;  // a lead byte before the NUL is a character of its own
+      return;
+    }
+    // The lead bytes right before q pair up from the first of them on.
+    const char* b = q;
+    while (b > p && FLeadBytes[static_cast<unsigned char>(b[-1])]) --b;
+    if ((q - b) & 1) {
+      p = q + 1;  // q is the second byte of a character
+      continue;
+    }
+    if (Is(*q, kLineEnd)) {
+      FRun = q;  // the region stays open
+      return;
+    }
+    if (MatchAt(q, right)) {
+      FRun = q + right.size();
       FBracketState = -1;
       return;
     }
-    AdvanceChar();
+    p = CharEnd(q);
   }
 }
 
@@ -66,16 +95,39 @@ void TEditorParser::BracketProc() {
 
 bool TEditorParser::IsMail() {
   if (!Is(*FRun, kMailChar) || *FRun == '@') return false;
-  if (!FEditor || !FEditor->Mail()) return false;
-  bool seenAt = false;
-  for (const char* p = FRun + 1; Is(*p, kMailChar); ++p) {
-    if (*p == '@') {
-      seenAt = true;
-    } else if (*p == '.' && seenAt) {
-      FRun = p + 1;
-      return true;
-    }
+  if (!FEditor || !FMailOn) return false;
+  // An address needs an at sign reached from the next byte through mail
+  // characters, then a full stop. What a scan finds also rules out the
+  // token starts after this one up to a horizon (or all of them, when no at
+  // sign follows), so that most words are answered without a scan.
+  if (MailRuledOut()) return false;
+  const char* const from = FRun + 1;  // at most the NUL: *FRun is not NUL
+  FMailFrom = FRun;
+  FNoAtSign = false;
+  // The at sign found last is still the first one from here on when it is
+  // not behind us.
+  const char* at = FAtSign && FAtSign >= from ? FAtSign : std::strchr(from, '@');
+  FAtSign = at;
+  if (!at) {
+    FNoAtSign = true;
+    return false;
   }
+  const char* start = at;
+  while (start > from && Is(start[-1], kMailChar)) --start;
+  if (start > from) {
+    // A non-mail byte before the at sign: so it is for every start before it.
+    FMailHorizon = start - 1;
+    return false;
+  }
+  const char* p = at + 1;
+  while (Is(*p, kMailChar) && *p != '.') ++p;
+  if (*p == '.') {
+    FMailHorizon = FMailFrom;
+    FRun = p + 1;
+    return true;
+  }
+  // No full stop after the at sign: no start up to these characters' end.
+  FMailHorizon = p;
   return false;
 }
 
@@ -130,15 +182,20 @@ void TEditorParser::QuotationProc() {
     return;
   }
   FTokenKind = tkString;
-  while (!Is(*FRun, kLineEnd)) {
-    if (MatchAtRun(quote)) {
-      FRun += quote.size();
-      if (!MatchAtRun(quote)) return;  // the closing quote
-      FRun += quote.size();            // a doubled quote belongs to the string
+  const char first = quote[0];
+  const char* p = FRun;
+  for (;;) {
+    const char c = *p;
+    if (Is(c, kLineEnd)) break;
+    if (c == first && MatchAt(p, quote)) {
+      p += quote.size();
+      if (!MatchAt(p, quote)) break;  // the closing quote
+      p += quote.size();              // a doubled quote belongs to the string
     } else {
-      AdvanceChar();
+      p += 1 + (FLeadBytes[static_cast<unsigned char>(c)] & (p[1] != 0));
     }
   }
+  FRun = p;
 }
 
 // --- prefixed numbers and control codes --------------------------------------------
@@ -191,8 +248,13 @@ void TEditorParser::ControlCodeProc() {
 void TEditorParser::ReserveRestProc() {
   // The rest of the word is whatever its first byte makes it; only the
   // kind changes, so that it takes the reserved-word colour.
-  TParserProc entry = FMethodTable[Byte(FRun)];
-  if (entry != &TEditorParser::ReserveRestProc) (this->*entry)();
+  const unsigned char b = Byte(FRun);
+  if (FExact) {
+    if ((*FDispatch)[b] != BaseDirectTable()[tkReserveRest]) Dispatch(b);
+  } else {
+    TParserProc entry = FMethodTable[b];
+    if (entry != &TEditorParser::ReserveRestProc) (this->*entry)();
+  }
   FTokenKind = tkReserveRest;
 }
 
