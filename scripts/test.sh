@@ -50,7 +50,7 @@ build() {
 run_tests() {
   local preset=$1 parallel=$2 out=$log_dir/$preset-test.log
   ctest --preset "$preset" -j "$parallel" --timeout 900 >"$out" 2>&1
-  grep -E '\*\*\*|Failed|Exception|Timeout|Not Run' "$out" | grep -v ' Passed ' | head -n 40 >&2
+  sed -n '/The following tests FAILED/,$p' "$out" | head -n 40 >&2
   count "$preset" "$out"
 }
 
