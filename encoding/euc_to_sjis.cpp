@@ -87,18 +87,12 @@ std::string EucToSjis(std::string_view text) {
 #if TARN_ENCODING_SSE2
     // The block looks one byte back, so not at the very start.
     if (p > 0 && p + kBlock <= n) {
-      if (static_cast<std::size_t>(end - o) < kBlockRoom) {
-        o = out.Ensure(o, kBlockRoom, n - p);
-        end = out.End();
-      }
+      o = out.Room(o, end, kBlockRoom, n - p);
       p += EucToSjisBlock(s + p, o);
       continue;
     }
 #endif
-    if (static_cast<std::size_t>(end - o) < kStepRoom) {
-      o = out.Ensure(o, kStepRoom, n - p);
-      end = out.End();
-    }
+    o = out.Room(o, end, kStepRoom, n - p);
     const unsigned char c = s[p];
     if (c < 0x80) {
       o = CopyAsciiRun(s, n, p, o);

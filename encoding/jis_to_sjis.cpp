@@ -77,10 +77,7 @@ std::string JisToSjis(std::string_view text) {
   bool twoByte = false;
   std::size_t p = 0;
   while (p < n) {
-    if (static_cast<std::size_t>(end - o) < kStepRoom) {
-      o = out.Ensure(o, kStepRoom, n - p);
-      end = out.End();
-    }
+    o = out.Room(o, end, kStepRoom, n - p);
     unsigned c = s[p];
     if (c == kEsc) {
       // Every escape is three bytes long; its second byte picks the mode.
@@ -105,10 +102,7 @@ std::string JisToSjis(std::string_view text) {
 #if TARN_ENCODING_SSE2
       // An escape came before, so s[p - 1] exists.
       if (p + 16 <= n) {
-        if (static_cast<std::size_t>(end - o) < kRunRoom) {
-          o = out.Ensure(o, kRunRoom, n - p);
-          end = out.End();
-        }
+        o = out.Room(o, end, kRunRoom, n - p);
         const std::size_t len =
             PairsToEscape(s + p, std::min(kRunStep, (n - p) & ~std::size_t{15}), o);
         p += len;
@@ -124,10 +118,7 @@ std::string JisToSjis(std::string_view text) {
     // One-byte mode: everything up to the next escape passes through.
 #if TARN_ENCODING_SSE2
     if (p + 16 <= n) {
-      if (static_cast<std::size_t>(end - o) < kRunRoom) {
-        o = out.Ensure(o, kRunRoom, n - p);
-        end = out.End();
-      }
+      o = out.Room(o, end, kRunRoom, n - p);
       p += CopyToEscape(s + p, std::min(kRunStep, (n - p) & ~std::size_t{15}), o);
       continue;
     }
@@ -136,10 +127,7 @@ std::string JisToSjis(std::string_view text) {
     const std::size_t stop =
         esc ? static_cast<std::size_t>(static_cast<const unsigned char*>(esc) - s) : n;
     const std::size_t run = stop - p;
-    if (static_cast<std::size_t>(end - o) < run + kStepRoom) {
-      o = out.Ensure(o, run + kStepRoom, n - p);
-      end = out.End();
-    }
+    o = out.Room(o, end, run + kStepRoom, n - p);
     std::memcpy(o, s + p, run);
     o += run;
     p = stop;

@@ -85,10 +85,7 @@ std::string ConvertLineBreaks(std::string_view text, TLineBreak target) {
   while (p < n) {
     const std::size_t q = FindBreak(s, n, p, from);
     const std::size_t need = q - p + to.size();
-    if (static_cast<std::size_t>(end - o) < need) {
-      o = out.Ensure(o, need, n - p);
-      end = out.End();
-    }
+    o = out.Room(o, end, need, n - p);
     std::memcpy(o, s + p, q - p);
     o += q - p;
     if (q == n) break;

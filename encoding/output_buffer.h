@@ -43,6 +43,18 @@ class TOutputBuffer {
     return Begin() + used;
   }
 
+  // The check before each step, with End() kept in the caller's end: o as it
+  // is while need bytes fit before end, else Ensure's pointer and end moved
+  // to the grown buffer.
+  unsigned char* Room(unsigned char* o, unsigned char*& end, std::size_t need,
+                      std::size_t inputLeft) {
+    if (static_cast<std::size_t>(end - o) >= need) [[likely]]
+      return o;
+    o = Ensure(o, need, inputLeft);
+    end = End();
+    return o;
+  }
+
   // The result: everything before o.
   std::string Finish(unsigned char* o) {
     bytes_.resize(static_cast<std::size_t>(o - Begin()));

@@ -129,18 +129,12 @@ std::string SjisToJis(std::string_view text) {
   while (p < n) {
 #if TARN_ENCODING_SSE2
     if (p + kBlock + 1 <= n) {
-      if (static_cast<std::size_t>(end - o) < kBlockRoom) {
-        o = out.Ensure(o, kBlockRoom, n - p);
-        end = out.End();
-      }
+      o = out.Room(o, end, kBlockRoom, n - p);
       p += SjisToJisBlock(s + p, twoByte, o);
       continue;
     }
 #endif
-    if (static_cast<std::size_t>(end - o) < kStepRoom) {
-      o = out.Ensure(o, kStepRoom, n - p);
-      end = out.End();
-    }
+    o = out.Room(o, end, kStepRoom, n - p);
     const unsigned char c = s[p];
     if (c < 0x80) {
       // Line breaks and every other one-byte character: back to JIS X 0201 Roman.

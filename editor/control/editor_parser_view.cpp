@@ -1,7 +1,7 @@
 // TEditor as the tokenizer sees it: the view settings and the reserved
 // words, forwarded to View and ReserveWordList.
 #include "editor/control/editor.h"
-#include "editor/model/finally.h"
+#include "platform/portable/finally.h"
 
 namespace tarn {
 

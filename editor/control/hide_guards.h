@@ -5,7 +5,7 @@
 #pragma once
 
 #include "editor/model/document_editor.h"
-#include "editor/model/finally.h"
+#include "platform/portable/finally.h"
 
 namespace tarn {
 

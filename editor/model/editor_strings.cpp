@@ -1,8 +1,8 @@
 #include "editor/model/editor_strings.h"
 
 #include "editor/model/file_loader.h"
-#include "editor/model/finally.h"
 #include "editor/model/screen_strings.h"
+#include "platform/portable/finally.h"
 
 namespace tarn {
 

@@ -1,7 +1,6 @@
 #include "editor/model/pointer_string_list.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace tarn {
 
@@ -77,15 +76,8 @@ int TPointerStringList::Add(const std::string& S) {
   int index;
   if (!FSorted) {
     index = Count();
-  } else if (Find(S, index)) {
-    switch (FDuplicates) {
-      case dupIgnore:
-        return index;
-      case dupError:
-        throw EListError("String list does not allow duplicates");
-      case dupAccept:
-        break;
-    }
+  } else if (Find(S, index) && !AddsDuplicate(FDuplicates)) {
+    return index;
   }
   InsertItem(index, S);
   return index;
@@ -130,34 +122,16 @@ int TPointerStringList::IndexOf(const std::string& S) const {
 }
 
 bool TPointerStringList::Find(const std::string& S, int& Index) const {
-  bool found = false;
-  int lo = 0, hi = Count() - 1;
-  while (lo <= hi) {
-    int mid = lo + (hi - lo) / 2;
-    int c = CompareStrings(std::string(FRows.Text(mid)), S);
-    if (c < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-      if (c == 0) {
-        found = true;
-        if (FDuplicates != dupAccept) lo = mid;
-      }
-    }
-  }
-  Index = lo;
-  return found;
+  return FindSorted(
+      S, Count(), FDuplicates, [this](int i) { return std::string(FRows.Text(i)); }, Index);
 }
 
 void TPointerStringList::Sort() {
   const int n = Count();
   if (n < 2) return;
   NotifyChanging();
-  std::vector<int> order(static_cast<size_t>(n));
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return CompareStrings(std::string(FRows.Text(a)), std::string(FRows.Text(b))) < 0;
-  });
+  const std::vector<int> order =
+      SortedOrder(n, [this](int i) { return std::string(FRows.Text(i)); });
   TRowStore sorted;
   for (int i : order) sorted.Append(FRows.Text(i), FRows.Attribute(i), FRows.Data(i));
   FRows.Swap(sorted);

@@ -3,8 +3,8 @@
 // block by block, so that a large document is never held twice.
 #include <utility>
 
-#include "editor/model/finally.h"
 #include "editor/model/screen_strings.h"
+#include "platform/portable/finally.h"
 
 namespace tarn {
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "editor/model/finally.h"
+#include "platform/portable/finally.h"
 
 namespace tarn {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "editor/model/finally.h"
 #include "editor/model/screen_strings.h"
+#include "platform/portable/finally.h"
 
 namespace tarn {
 
@@ -110,38 +110,17 @@ TEditorUndoObj::TApplied TEditorUndoObj::Apply(const TUndoData& Step) {
 }
 
 void TEditorUndoObj::Undo() {
-  if (FUndoList.Count() == 0) return;
-  const int index = FUndoList.Count() - 1;
-  TUndoData* s = FUndoList.Step(index);
-  TDocumentEditor* e = FRows->FocusedEditor();
-  if (e) e->HideCaret();
-  TFinally show([e] {
-    if (e) e->ShowCaret();
-  });
-  const int32_t caretRow = s->CaretRow;
-  const int32_t caretCol = s->CaretCol;
-  {
-    auto bracket = UpdateBracket(*FRows);
-    TApplied a = Apply(*s);
-    // The step turned into its inverse goes to the redo stack; it leaves
-    // the undo stack as soon as the rows have changed.
-    s->RowCount = a.NewRowCount;
-    s->OldEndKind = a.OldEndKind;
-    s->OldText = std::move(a.OldText);
-    s->OldShapes = std::move(a.OldShapes);
-    PushRedo(*s);
-    FUndoList.DeleteStep(index);
-  }
-  if (e) {
-    e->SetRow(caretRow);
-    e->SetCol(caretCol);
-  }
+  Replay(FUndoList, true);
 }
 
 void TEditorUndoObj::Redo() {
-  if (FRedoList.Count() == 0) return;
-  const int index = FRedoList.Count() - 1;
-  TUndoData* s = FRedoList.Step(index);
+  Replay(FRedoList, false);
+}
+
+void TEditorUndoObj::Replay(TUndoDataList& From, bool Undoing) {
+  if (From.Count() == 0) return;
+  const int index = From.Count() - 1;
+  TUndoData* s = From.Step(index);
   TDocumentEditor* e = FRows->FocusedEditor();
   if (e) e->HideCaret();
   TFinally show([e] {
@@ -152,7 +131,15 @@ void TEditorUndoObj::Redo() {
   {
     auto bracket = UpdateBracket(*FRows);
     TApplied a = Apply(*s);
-    {
+    if (Undoing) {
+      // The step turned into its inverse goes to the redo stack; it leaves
+      // the undo stack as soon as the rows have changed.
+      s->RowCount = a.NewRowCount;
+      s->OldEndKind = a.OldEndKind;
+      s->OldText = std::move(a.OldText);
+      s->OldShapes = std::move(a.OldShapes);
+      PushRedo(*s);
+    } else {
       FReplaying = true;
       TFinally replayed([this] { FReplaying = false; });
       TUndoData* u = NewStep();
@@ -162,7 +149,7 @@ void TEditorUndoObj::Redo() {
       u->OldText = std::move(a.OldText);
       u->OldShapes = std::move(a.OldShapes);
     }
-    FRedoList.DeleteStep(index);
+    From.DeleteStep(index);
   }
   if (e) {
     e->SetRow(caretRow);

@@ -88,6 +88,10 @@ class TEditorUndoObj : public TObject {
   };
   // Replaces the step's rows by its old text; returns what was there.
   TApplied Apply(const TUndoData& Step);
+  // Applies the newest step of From with the caret hidden and the rows in
+  // one update bracket, records its inverse on the other stack, drops it
+  // from From and puts the caret where the step had it.
+  void Replay(TUndoDataList& From, bool Undoing);
 
   TEditorScreenStrings* FRows;
   int FUndoListMax = 64;

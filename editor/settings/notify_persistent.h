@@ -6,8 +6,8 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
 
+#include "platform/portable/finally.h"
 #include "platform/portable/persistent.h"
 
 namespace tarn {
@@ -58,28 +58,6 @@ class TNotifyPersistent : public TPersistent {
 // The closing notification may raise (an owner's handler failing); that
 // reaches the caller, except while another exception is already unwinding
 // the scope, which then stays the one reported.
-class TUpdateGuard {
- public:
-  explicit TUpdateGuard(TNotifyPersistent& Target)
-      : FTarget(Target), FUnwinding(std::uncaught_exceptions()) {
-    FTarget.BeginUpdate();
-  }
-  ~TUpdateGuard() noexcept(false) {
-    if (std::uncaught_exceptions() == FUnwinding) {
-      FTarget.EndUpdate();
-      return;
-    }
-    try {
-      FTarget.EndUpdate();
-    } catch (...) {
-    }
-  }
-  TUpdateGuard(const TUpdateGuard&) = delete;
-  TUpdateGuard& operator=(const TUpdateGuard&) = delete;
-
- private:
-  TNotifyPersistent& FTarget;
-  int FUnwinding;
-};
+using TUpdateGuard = TUpdateBracketGuard<TNotifyPersistent>;
 
 }  // namespace tarn

@@ -5,11 +5,11 @@
 // one whole-collection report when the last bracket closes.
 #pragma once
 
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/portable/finally.h"
 #include "platform/portable/persistent.h"
 
 namespace tarn {
@@ -101,28 +101,6 @@ class TCollection : public TPersistent {
 // Holds a collection's update bracket open for a scope, so an exception
 // leaves it balanced. A failing change report at the close reaches the
 // caller unless another exception is already unwinding the scope.
-class TCollectionUpdateGuard {
- public:
-  explicit TCollectionUpdateGuard(TCollection& Target)
-      : FTarget(Target), FUnwinding(std::uncaught_exceptions()) {
-    FTarget.BeginUpdate();
-  }
-  ~TCollectionUpdateGuard() noexcept(false) {
-    if (std::uncaught_exceptions() == FUnwinding) {
-      FTarget.EndUpdate();
-      return;
-    }
-    try {
-      FTarget.EndUpdate();
-    } catch (...) {
-    }
-  }
-  TCollectionUpdateGuard(const TCollectionUpdateGuard&) = delete;
-  TCollectionUpdateGuard& operator=(const TCollectionUpdateGuard&) = delete;
-
- private:
-  TCollection& FTarget;
-  int FUnwinding;
-};
+using TCollectionUpdateGuard = TUpdateBracketGuard<TCollection>;
 
 }  // namespace tarn

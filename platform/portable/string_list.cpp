@@ -1,7 +1,6 @@
 #include "platform/portable/string_list.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 namespace tarn {
@@ -156,6 +155,18 @@ int TStrings::CompareStrings(const std::string& S1, const std::string& S2) const
   return AnsiCompareText(S1, S2);
 }
 
+bool TStrings::AddsDuplicate(TDuplicates Duplicates) {
+  switch (Duplicates) {
+    case dupIgnore:
+      break;
+    case dupError:
+      throw EListError("String list does not allow duplicates");
+    case dupAccept:
+      return true;
+  }
+  return false;
+}
+
 // ---- TStringList ----
 
 int TStringList::Add(const std::string& S) {
@@ -166,15 +177,8 @@ int TStringList::AddObject(const std::string& S, TObject* Object) {
   int index;
   if (!FSorted) {
     index = GetCount();
-  } else if (Find(S, index)) {
-    switch (FDuplicates) {
-      case dupIgnore:
-        return index;
-      case dupError:
-        throw EListError("String list does not allow duplicates");
-      case dupAccept:
-        break;
-    }
+  } else if (Find(S, index) && !AddsDuplicate(FDuplicates)) {
+    return index;
   }
   InsertItem(index, S, Object);
   return index;
@@ -213,33 +217,16 @@ int TStringList::IndexOf(const std::string& S) const {
 }
 
 bool TStringList::Find(const std::string& S, int& Index) const {
-  bool found = false;
-  int lo = 0, hi = GetCount() - 1;
-  while (lo <= hi) {
-    int mid = lo + (hi - lo) / 2;
-    int c = CompareStrings(FItems[mid].FString, S);
-    if (c < 0) {
-      lo = mid + 1;
-    } else {
-      hi = mid - 1;
-      if (c == 0) {
-        found = true;
-        if (FDuplicates != dupAccept) lo = mid;
-      }
-    }
-  }
-  Index = lo;
-  return found;
+  return FindSorted(
+      S, GetCount(), FDuplicates, [this](int i) -> const std::string& { return FItems[i].FString; },
+      Index);
 }
 
 void TStringList::Sort() {
   if (FItems.size() < 2) return;
   Changing();
-  std::vector<int> order(FItems.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-    return CompareStrings(FItems[a].FString, FItems[b].FString) < 0;
-  });
+  const std::vector<int> order =
+      SortedOrder(GetCount(), [this](int i) -> const std::string& { return FItems[i].FString; });
   std::vector<TStringItem> sorted;
   sorted.reserve(FItems.size());
   for (int i : order) sorted.push_back(std::move(FItems[i]));

@@ -8,12 +8,15 @@
 // every item. An index outside the list raises EListError.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/portable/exceptions.h"
+#include "platform/portable/finally.h"
 #include "platform/portable/object.h"
 #include "platform/portable/persistent.h"
 
@@ -109,21 +112,52 @@ class TStrings : public TPersistent {
   virtual void SetUpdateState(bool Updating);
   virtual int CompareStrings(const std::string& S1, const std::string& S2) const;
 
+  // The sorted lists' shared steps; Row(i) gives the text of row i.
+  // Binary search for S among Count sorted rows: true when it is there;
+  // Index is its position (the first of equal rows when duplicates are
+  // accepted) or where it would be inserted.
+  template <typename RowAt>
+  bool FindSorted(const std::string& S, int Count, TDuplicates Duplicates, RowAt Row,
+                  int& Index) const {
+    bool found = false;
+    int lo = 0, hi = Count - 1;
+    while (lo <= hi) {
+      int mid = lo + (hi - lo) / 2;
+      int c = CompareStrings(Row(mid), S);
+      if (c < 0) {
+        lo = mid + 1;
+      } else {
+        hi = mid - 1;
+        if (c == 0) {
+          found = true;
+          if (Duplicates != dupAccept) lo = mid;
+        }
+      }
+    }
+    Index = lo;
+    return found;
+  }
+  // The row indexes of Count rows in sorted order; equal rows keep theirs.
+  template <typename RowAt>
+  std::vector<int> SortedOrder(int Count, RowAt Row) const {
+    std::vector<int> order(static_cast<size_t>(Count));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return CompareStrings(Row(a), Row(b)) < 0; });
+    return order;
+  }
+  // Adding a string a sorted list already holds: true when it goes in again,
+  // false when it is left out; raises when the list refuses duplicates.
+  static bool AddsDuplicate(TDuplicates Duplicates);
+
  private:
   int FUpdateCount = 0;
 };
 
-// Holds a string list's update bracket open for a scope.
-class TStringsUpdateGuard {
- public:
-  explicit TStringsUpdateGuard(TStrings& Target) : FTarget(Target) { FTarget.BeginUpdate(); }
-  ~TStringsUpdateGuard() { FTarget.EndUpdate(); }
-  TStringsUpdateGuard(const TStringsUpdateGuard&) = delete;
-  TStringsUpdateGuard& operator=(const TStringsUpdateGuard&) = delete;
-
- private:
-  TStrings& FTarget;
-};
+// Holds a string list's update bracket open for a scope, so an exception
+// leaves it balanced. A change handler failing at the close reaches the
+// caller unless another exception is already unwinding the scope.
+using TStringsUpdateGuard = TUpdateBracketGuard<TStrings>;
 
 class TStringList : public TStrings {
  public:

@@ -1,7 +1,6 @@
 // tarn-dump text, run as a program: a file's text as the document holds it
 // after loading, byte for byte, and its refusals.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,32 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_tool.h"
+
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using TRun = tarn::test::TToolRun;
 
 TRun RunDumpText(const std::string& Args) {
-  static int calls = 0;
-  const std::string errFile = testing::TempDir() + "tarn-dump-text-" + std::to_string(getpid()) +
-                              "-" + std::to_string(++calls) + ".err";
-  const std::string command =
-      std::string("'") + TARN_BIN_DIR + "/tarn-dump' text " + Args + " 2>'" + errFile + "'";
-  TRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errFile, std::ios::binary);
-  run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  std::remove(errFile.c_str());
-  return run;
+  return tarn::test::RunShell(std::string("'") + TARN_BIN_DIR + "/tarn-dump' text " + Args);
 }
 
 std::string WriteTemp(const std::string& Bytes) {

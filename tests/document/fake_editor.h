@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,17 @@ class TFakeEditor : public TDocumentEditor {
   int FCol = 0;
   int FTopRow = 0;
   TCharSet FDelimiters = DefaultDelimiters();
+};
+
+// A fake editor whose change handler fails once Fail is set, for checking
+// that a failing notification leaves carets and brackets balanced.
+class FailingEditor : public TFakeEditor {
+ public:
+  bool Fail = false;
+  void RowsChanged() override {
+    TFakeEditor::RowsChanged();
+    if (Fail) throw std::runtime_error("handler failed");
+  }
 };
 
 // The rows of a list as (text, end kind) pairs, for comparing whole lists.

@@ -208,17 +208,6 @@ TEST(Lines, IndexesOutsideTheLinesRaiseAndChangeNothing) {
   }
 }
 
-// An editor whose change handler fails: the caret is shown again and the
-// row list's bracket is closed.
-class FailingEditor : public TFakeEditor {
- public:
-  bool Fail = false;
-  void RowsChanged() override {
-    TFakeEditor::RowsChanged();
-    if (Fail) throw std::runtime_error("handler failed");
-  }
-};
-
 TEST(Lines, AFailingEditLeavesTheCaretAndBracketsBalanced) {
   FailingEditor editor;
   editor.Lines().SetText("a\r\n");

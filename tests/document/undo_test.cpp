@@ -169,15 +169,6 @@ TEST(Undo, EmptyStacksDoNothing) {
   EXPECT_EQ(editor.Lines().Text(), "x\r\n");
 }
 
-class FailingEditor : public TFakeEditor {
- public:
-  bool Fail = false;
-  void RowsChanged() override {
-    TFakeEditor::RowsChanged();
-    if (Fail) throw std::runtime_error("handler failed");
-  }
-};
-
 // A failure while a step is applied closes the bracket, shows the caret
 // and leaves the history consistent with the rows.
 TEST(Undo, FailuresLeaveTheEditorsUsable) {

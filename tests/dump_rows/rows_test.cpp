@@ -1,7 +1,6 @@
 // tarn-dump rows, run as a program on a small fixture: its output against
 // hand-written expected rows, and its refusals.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,13 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_tool.h"
+
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
+using TRun = tarn::test::TToolRun;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -26,23 +23,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 TRun RunDump(const std::string& args) {
-  // One file per process and call: the runner may run these tests at once.
-  static int calls = 0;
-  const std::string errFile = testing::TempDir() + "tarn-dump-rows-" + std::to_string(getpid()) +
-                              "-" + std::to_string(++calls) + ".err";
-  const std::string command =
-      std::string("'") + TARN_BIN_DIR + "/tarn-dump' rows " + args + " 2>'" + errFile + "'";
-  TRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.err = ReadFile(errFile);
-  std::remove(errFile.c_str());
-  return run;
+  return tarn::test::RunShell(std::string("'") + TARN_BIN_DIR + "/tarn-dump' rows " + args);
 }
 
 const std::string kDir = std::string(TARN_SOURCE_DIR) + "/tests/dump_rows/";

@@ -1,7 +1,6 @@
 // The jconv tool as a process: detection lines, converted bytes on stdout,
 // and for every failure status 2, one line on stderr and nothing on stdout.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +12,7 @@
 
 #include "encoding/jconvert.h"
 #include "encoding/pipeline.h"
+#include "tests/support/run_tool.h"
 
 namespace tarn {
 namespace {
@@ -20,22 +20,8 @@ namespace {
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
-struct TRun {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? "'\\''"s : std::string(1, c);
-  return q + "'";
-}
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using TRun = test::TToolRun;
+using test::ShellQuote;
 
 class JconvTest : public ::testing::Test {
  protected:
@@ -57,23 +43,7 @@ class JconvTest : public ::testing::Test {
   // Runs jconv with the given (already quoted) arguments; stdin from a file
   // when one is named.
   TRun Run(const std::string& args, const std::string& stdinFile = "") {
-    const fs::path errPath = dir_ / "stderr.txt";
-    std::string command =
-        Quote(TARN_BIN_DIR "/jconv") + " " + args + " 2>" + Quote(errPath.string());
-    if (!stdinFile.empty()) command += " <" + Quote(stdinFile);
-    TRun run;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-      ADD_FAILURE() << "cannot start " << command;
-      return run;
-    }
-    char block[1 << 16];
-    std::size_t got;
-    while ((got = std::fread(block, 1, sizeof block, pipe)) > 0) run.out.append(block, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadWhole(errPath);
-    return run;
+    return test::RunShell(ShellQuote(TARN_BIN_DIR "/jconv") + " " + args, stdinFile);
   }
 
   fs::path dir_;
@@ -99,7 +69,7 @@ TEST_F(JconvTest, DetectPrintsCodeAndStyleForEachFile) {
   std::string expected;
   for (const TCase& c : cases) {
     const std::string path = File(c.name, c.bytes);
-    args += " " + Quote(path);
+    args += " " + ShellQuote(path);
     expected += path + ": " + c.line + "\n";
   }
   const TRun run = Run(args);
@@ -125,7 +95,7 @@ TEST_F(JconvTest, ConvertsToTheTargetCodeAndStyle) {
   };
   for (const TCase& c : cases) {
     const std::string path = File("in.txt", c.in);
-    const TRun fromFile = Run(c.args + " " + Quote(path));
+    const TRun fromFile = Run(c.args + " " + ShellQuote(path));
     EXPECT_EQ(fromFile.status, 0) << c.args << ": " << fromFile.err;
     EXPECT_TRUE(fromFile.out == c.out) << c.args;
     EXPECT_EQ(fromFile.err, "");
@@ -149,7 +119,7 @@ TEST_F(JconvTest, BigFileMatchesTheLibrary) {
     for (const auto& [args, code, style] :
          {std::tuple{"-t euc", fcEuc, lbNone}, std::tuple{"-t jis -l lf", fcJis, lbLf},
           std::tuple{"-l cr", fcSjis, lbCr}}) {
-      const TRun run = Run(std::string(args) + " " + Quote(path));
+      const TRun run = Run(std::string(args) + " " + ShellQuote(path));
       EXPECT_EQ(run.status, 0) << run.err;
       EXPECT_TRUE(run.out == ConvertText(input, code, style)) << args;
     }
@@ -164,17 +134,17 @@ TEST_F(JconvTest, FailuresGiveStatusTwoOneLineAndNoOutput) {
     std::string named;  // what the stderr line must name
   };
   const std::vector<TCase> cases = {
-      {Quote(missing), missing},
-      {"-t euc " + Quote(missing), missing},
-      {"--detect " + Quote(good) + " " + Quote(missing), missing},
-      {"--detect " + Quote(dir_.string()), dir_.string()},
-      {"-x " + Quote(good), "-x"},
-      {"--verbose " + Quote(good), "--verbose"},
-      {"-t utf8 " + Quote(good), "utf8"},
-      {"-l crcr " + Quote(good), "crcr"},
-      {Quote(good) + " -t", "-t"},
-      {Quote(good) + " -l", "-l"},
-      {Quote(good) + " " + Quote(good), good},
+      {ShellQuote(missing), missing},
+      {"-t euc " + ShellQuote(missing), missing},
+      {"--detect " + ShellQuote(good) + " " + ShellQuote(missing), missing},
+      {"--detect " + ShellQuote(dir_.string()), dir_.string()},
+      {"-x " + ShellQuote(good), "-x"},
+      {"--verbose " + ShellQuote(good), "--verbose"},
+      {"-t utf8 " + ShellQuote(good), "utf8"},
+      {"-l crcr " + ShellQuote(good), "crcr"},
+      {ShellQuote(good) + " -t", "-t"},
+      {ShellQuote(good) + " -l", "-l"},
+      {ShellQuote(good) + " " + ShellQuote(good), good},
       {"--detect", "--detect"},
   };
   for (const TCase& c : cases) {

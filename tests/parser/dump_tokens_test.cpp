@@ -1,9 +1,7 @@
 // tarn-dump tokens: golden outputs for HTML pages, the options against the
 // tokenizer run in-process, and the errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -14,6 +12,7 @@
 #include "editor/parser/editor_parser.h"
 #include "editor/parser/parse_row.h"
 #include "editor/parser/parser_options.h"
+#include "tests/support/run_tool.h"
 
 namespace tarn::test {
 namespace {
@@ -23,25 +22,11 @@ struct TRun {
   std::string Out;  // stdout, with stderr after it
 };
 
-std::string ShellQuote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
 TRun RunDump(const std::vector<std::string>& args) {
-  std::string cmd = ShellQuote(std::string(TARN_BIN_DIR) + "/tarn-dump") + " tokens";
-  for (const std::string& a : args) cmd += " " + ShellQuote(a);
-  cmd += " 2>&1";
-  TRun run{-1, ""};
-  FILE* pipe = popen(cmd.c_str(), "r");
-  if (!pipe) return run;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) run.Out.append(buf, n);
-  int status = pclose(pipe);
-  run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  std::vector<std::string> argv{std::string(TARN_BIN_DIR) + "/tarn-dump", "tokens"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const TToolRun run = RunProgram(argv);
+  return {run.status, run.out + run.err};
 }
 
 std::string Fixture(const std::string& name) {

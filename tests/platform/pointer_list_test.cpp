@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/list_index_errors.h"
+
 #include "platform/portable/exceptions.h"
 
 namespace tarn {
@@ -42,25 +44,14 @@ TEST(PointerList, IndexOutsideTheListRaisesTheListIndexError) {
   int a;
   TList list;
   list.Add(&a);
-  struct TCall {
-    const char* name;
-    std::function<void()> call;
-    int index;
-  };
-  std::vector<TCall> calls = {
-      {"Items", [&] { list.Items(1); }, 1},        {"SetItems", [&] { list.SetItems(-1, &a); }, -1},
-      {"Delete", [&] { list.Delete(1); }, 1},      {"Insert", [&] { list.Insert(2, &a); }, 2},
-      {"LastOfEmpty", [] { TList().Last(); }, -1}, {"FirstOfEmpty", [] { TList().First(); }, 0},
-  };
-  for (const TCall& c : calls) {
-    try {
-      c.call();
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const EListError& e) {
-      EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(c.index) + ")")
-          << c.name;
-    }
-  }
+  test::ExpectListIndexErrors({
+      {"Items", [&] { list.Items(1); }, 1},
+      {"SetItems", [&] { list.SetItems(-1, &a); }, -1},
+      {"Delete", [&] { list.Delete(1); }, 1},
+      {"Insert", [&] { list.Insert(2, &a); }, 2},
+      {"LastOfEmpty", [] { TList().Last(); }, -1},
+      {"FirstOfEmpty", [] { TList().First(); }, 0},
+  });
   EXPECT_EQ(Items(list), std::vector<void*>{&a});
 }
 

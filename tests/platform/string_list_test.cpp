@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/list_index_errors.h"
+
 namespace tarn {
 namespace {
 
@@ -235,6 +237,28 @@ TEST(StringListNotify, GuardClosesTheBracketWhenAnErrorPasses) {
   EXPECT_EQ(counter.changes, 1);
 }
 
+// A change handler failing as the guard closes the bracket: the failure
+// reaches the caller when the scope ends normally; while a list error is
+// already unwinding the scope, that error stays the one reported.
+TEST(StringListNotify, GuardPassesAClosingHandlerErrorOnUnlessAnotherIsUnwinding) {
+  TStringList list;
+  list.OnChange = [](TObject*) { throw EInvalidOperation("handler failed"); };
+  EXPECT_THROW(
+      {
+        TStringsUpdateGuard guard(list);
+        list.Add("a");
+      },
+      EInvalidOperation);
+  EXPECT_EQ(list.UpdateCount(), 0);
+  EXPECT_THROW(
+      {
+        TStringsUpdateGuard guard(list);
+        list.Delete(7);
+      },
+      EListError);
+  EXPECT_EQ(list.UpdateCount(), 0);
+}
+
 TEST(StringListNotify, ChangingFiresBeforeAndChangeAfterTheChange) {
   TStringList list;
   std::vector<int> seen;
@@ -249,28 +273,14 @@ TEST(StringListNotify, ChangingFiresBeforeAndChangeAfterTheChange) {
 TEST(StringListErrors, IndexOutsideTheListRaisesTheListIndexError) {
   TStringList list;
   list.Add("a");
-  struct TCall {
-    const char* name;
-    std::function<void()> call;
-    int index;
-  };
-  std::vector<TCall> calls = {
+  test::ExpectListIndexErrors({
       {"Get", [&] { list.Strings(1); }, 1},
       {"GetNegative", [&] { list.Strings(-1); }, -1},
       {"Put", [&] { list.SetStrings(2, "x"); }, 2},
       {"Delete", [&] { list.Delete(1); }, 1},
       {"InsertPastEnd", [&] { list.Insert(2, "x"); }, 2},
       {"Objects", [&] { list.Objects(5); }, 5},
-  };
-  for (const TCall& c : calls) {
-    try {
-      c.call();
-      ADD_FAILURE() << c.name << ": no error";
-    } catch (const EListError& e) {
-      EXPECT_EQ(e.Message(), "List index out of bounds (" + std::to_string(c.index) + ")")
-          << c.name;
-    }
-  }
+  });
   EXPECT_EQ(Items(list), std::vector<std::string>{"a"});
   list.Insert(1, "b");  // inserting at Count appends
   EXPECT_EQ(Items(list), (std::vector<std::string>{"a", "b"}));

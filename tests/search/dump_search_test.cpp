@@ -2,8 +2,6 @@
 // texts, its flags, and exit status 2 with one line on stderr for bad input.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,46 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_tool.h"
+
 namespace {
 
-struct TRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string ReadAll(int fd) {
-  std::string s;
-  char buf[4096];
-  for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) s.append(buf, static_cast<std::size_t>(n));
-  return s;
-}
+using TRun = tarn::test::TToolRun;
 
 // Runs the tool without a shell, so that arguments reach it as raw bytes.
 TRun RunDump(const std::vector<std::string>& args) {
-  std::string tool = TARN_BIN_DIR "/tarn-dump";
-  std::vector<char*> argv{tool.data()};
-  std::vector<std::string> copy(args);
-  for (auto& a : copy) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  int out[2], err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(out[1], 1);
-    dup2(err[1], 2);
-    close(out[0]), close(err[0]), close(out[1]), close(err[1]);
-    execv(tool.c_str(), argv.data());
-    _exit(127);
-  }
-  close(out[1]), close(err[1]);
-  TRun r;
-  r.out = ReadAll(out[0]);  // outputs are small: reading one pipe after the other cannot block
-  r.err = ReadAll(err[0]);
-  close(out[0]), close(err[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  std::vector<std::string> argv{TARN_BIN_DIR "/tarn-dump"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return tarn::test::RunProgram(argv);
 }
 
 class DumpSearch : public testing::Test {

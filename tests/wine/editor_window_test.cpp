@@ -11,20 +11,15 @@
 
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
-#include "platform/win32/win32_platform.h"
-#include "platform/win32/win32_window.h"
-#include "platform/window/form.h"
+#include "wine/win32_test.h"
 
 namespace tarn::testing {
 namespace {
 
-class EditorWindow : public ::testing::Test {
+// An editor on the shared fixture's form, with a real Japanese font.
+class EditorWindow : public Win32Test {
  protected:
-  EditorWindow() : Scope(Win32) {
-    Form.SetBounds(40, 40, 640, 480);
-    Form.Show();
-    Form.HandleNeeded();
-    SetForegroundWindow(HwndOf(Form));
+  EditorWindow() {
     Editor.Font().SetName("ＭＳ ゴシック");
     Editor.Font().SetHeight(-15);
     Editor.Font().SetCharset(SHIFTJIS_CHARSET);
@@ -47,9 +42,6 @@ class EditorWindow : public ::testing::Test {
     ASSERT_EQ(GetFocus(), HwndOf(Editor));
   }
 
-  TWin32Platform Win32;
-  TPlatformScope Scope;
-  TForm Form;
   TEditor Editor;
 };
 

@@ -9,29 +9,11 @@
 #include <string>
 
 #include "headless/recording_control.h"
-#include "platform/win32/win32_platform.h"
-#include "platform/win32/win32_window.h"
 #include "platform/window/bitmap.h"
-#include "platform/window/form.h"
+#include "wine/win32_test.h"
 
 namespace tarn::testing {
 namespace {
-
-// The Windows platform installed and a shown, active form to parent controls.
-class Win32Test : public ::testing::Test {
- protected:
-  Win32Test() : Scope(Win32) {
-    Form.SetBounds(40, 40, 640, 480);
-    Form.Show();
-    Form.HandleNeeded();
-    SetForegroundWindow(HwndOf(Form));
-    Win32.ProcessMessages();
-  }
-
-  TWin32Platform Win32;
-  TPlatformScope Scope;
-  TForm Form;
-};
 
 using Win32Canvas = Win32Test;
 

@@ -41,4 +41,19 @@ template <typename T>
   return TFinally([&List] { List.EndUpdate(); });
 }
 
+// The same bracket as a named type, for the guards each bracketed class
+// offers (TStringsUpdateGuard, TCollectionUpdateGuard, TUpdateGuard).
+template <typename T>
+class TUpdateBracketGuard {
+ public:
+  explicit TUpdateBracketGuard(T& Target) : FEnd((Target.BeginUpdate(), TEnd{&Target})) {}
+
+ private:
+  struct TEnd {
+    T* Target;
+    void operator()() const { Target->EndUpdate(); }
+  };
+  TFinally<TEnd> FEnd;
+};
+
 }  // namespace tarn
