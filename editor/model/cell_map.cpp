@@ -74,6 +74,128 @@ void TCellMapper::Build(std::string_view Text, const TCellLayout& Layout, std::s
   Map.resize(static_cast<size_t>(out - begin));
 }
 
+void TLineCells::Reset(std::string_view Text, const TCellMapper& Mapper,
+                       const TCellLayout& Layout) {
+  FText = Text;
+  FMapper = &Mapper;
+  FSegments.clear();
+  FSegment = 0;
+  FFloor = 0;
+  FRunStart = FRunEnd = 0;
+  const int n = static_cast<int>(Text.size());
+  const char* const data = Text.data();
+  // The real tabs (a tab byte can be the second byte of a character) cut
+  // the line into runs of one cell per byte.
+  int start = 0;  // of the current run of bytes; a character starts there
+  int cell = 0;
+  for (int from = 0; from < n;) {
+    const void* hit = std::memchr(data + from, '\t', static_cast<size_t>(n - from));
+    if (!hit) break;
+    const int t = static_cast<int>(static_cast<const char*>(hit) - data);
+    from = t + 1;
+    if (IsTrail(t, start)) continue;
+    if (t > start) {
+      FSegments.push_back({start, t - start, cell, t - start, false});
+      cell += t - start;
+    }
+    const int cells = TabCells(cell, Layout);
+    FSegments.push_back({t, 1, cell, cells, true});
+    cell += cells;
+    start = t + 1;
+  }
+  const int rest = n - start;
+  // A lead byte at the very end still takes two cells.
+  const int lone =
+      rest > 0 && Mapper.FLead[static_cast<unsigned char>(data[n - 1])] && !IsTrail(n - 1, start);
+  // A line without real tabs needs no runs: its cells are its bytes.
+  if (rest > 0 && !FSegments.empty()) FSegments.push_back({start, rest, cell, rest + lone, false});
+  cell += rest + lone;
+  FCellCount = cell;
+  FEndPos = n + lone + 1;
+  Stand(1);
+}
+
+bool TLineCells::ScanForTrail(int I, int Floor) {
+  const auto& lead = FMapper->FLead;
+  const auto* t = reinterpret_cast<const unsigned char*>(FText.data());
+  // Back over the lead bytes before I: to the known run when it reaches
+  // up to here, else to the floor.
+  const bool join = I > FRunEnd && FRunEnd >= Floor;
+  const int low = join ? FRunEnd : Floor;
+  int p = I - 1;
+  while (p >= low && lead[t[p]]) --p;
+  if (!(join && p < low)) FRunStart = p + 1;  // after a byte that is no lead byte, or the floor
+  FRunEnd = I;
+  return (I - FRunStart) & 1;
+}
+
+void TLineCells::Look(int C, char& Code, int& Pos) {
+  if (C > FCellCount) {
+    Code = ccEnd;
+    Pos = FEndPos;
+    return;
+  }
+  const int cc = C - 1;
+  int i = cc;     // the byte owning the cell
+  int first = 0;  // where the run of bytes holding it starts
+  if (!FSegments.empty()) {
+    int s = FSegment;
+    while (cc < FSegments[s].FirstCell) --s;
+    while (cc >= FSegments[s].FirstCell + FSegments[s].Cells) ++s;
+    FSegment = s;
+    const TSegment& seg = FSegments[s];
+    if (seg.Tab) {
+      Code = cc == seg.FirstCell ? FMapper->FCode['\t'] : ccTabFill;
+      Pos = seg.FirstByte + 1;
+      return;
+    }
+    first = seg.FirstByte;
+    i = first + cc - seg.FirstCell;
+  }
+  Pos = i + 1;
+  if (i == static_cast<int>(FText.size())) {
+    Code = ccRightHalf;  // of the lead byte at the very end
+    return;
+  }
+  const int floor = FFloor > first && FFloor <= i ? FFloor : first;
+  Code = IsTrail(i, floor) ? ccRightHalf : FMapper->FCode[static_cast<unsigned char>(FText[i])];
+}
+
+void TLineCells::Stand(int C) {
+  FCell = C;
+  Look(C, FCode, FPos);
+}
+
+std::string_view TLineCells::NextChar() {
+  if (FCode == ccEnd) return {};
+  char code;
+  int pos;
+  Look(FCell + 1, code, pos);
+  return CharAt(code, pos);
+}
+
+void TLineCells::RowStartsHere() {
+  if (FCode != ccEnd && FCode != ccTabFill && FCode != ccRightHalf) FFloor = FPos - 1;
+}
+
+std::string_view TLineCells::CharAt(char Code, int Pos) const {
+  if (Code == ccEnd) return {};
+  // 0-based start of the owning character.
+  int start = Pos - 1;
+  int length = 1;
+  if (Code == ccRightHalf) {
+    start = Pos - 2;
+    length = 2;
+  } else if (Code == ccLeftHalf) {
+    length = 2;
+  }
+  // A lead byte at the very end has no trail byte behind it.
+  const int size = static_cast<int>(FText.size());
+  if (start < 0 || start >= size) return {};
+  if (start + length > size) length = size - start;
+  return FText.substr(static_cast<size_t>(start), static_cast<size_t>(length));
+}
+
 void BuildCellMap(std::string_view Text, const TCharSet& Delimiters, const TCellLayout& Layout,
                   std::string& Map) {
   TCellMapper(Delimiters).Build(Text, Layout, Map);

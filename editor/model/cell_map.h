@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editor/model/delimiters.h"
 
@@ -44,8 +45,81 @@ class TCellMapper {
   void Build(std::string_view Text, const TCellLayout& Layout, std::string& Map) const;
 
  private:
+  friend class TLineCells;
   std::array<uint8_t, 256> FLead;  // 1 for a lead byte
   std::array<char, 256> FCode;     // "4" for a lead byte, else "1" or "2"
+};
+
+// The cell map of one line worked out only where it is looked at, walked
+// like the cell cursor (TEditorAttributeArray: Cell 1-based, CellCount + 1
+// the "0" sentinel, Pos the 1-based byte position owning the cell), with
+// the same codes the map would hold. Cutting a long line looks at a few
+// cells near each cut; this finds them from the bytes around them (the
+// lead bytes just before a byte tell whether it is a second byte) and the
+// line's real tabs, without a pass over every byte.
+class TLineCells {
+ public:
+  // Over Text (which must outlive the use), standing on cell 1.
+  void Reset(std::string_view Text, const TCellMapper& Mapper, const TCellLayout& Layout);
+
+  char Code() const { return FCode; }
+  int Cell() const { return FCell; }
+  int Pos() const { return FPos; }
+  int CellCount() const { return FCellCount; }
+  void Next() {
+    if (FCode != ccEnd) Stand(FCell + 1);
+  }
+  void Prior() {
+    if (FCell > 1) Stand(FCell - 1);
+  }
+  void MoveTo(int C) {
+    if (C < 1) C = 1;
+    if (C > FCellCount + 1) C = FCellCount + 1;
+    Stand(C);
+  }
+  std::string_view CurChar() const { return CharAt(FCode, FPos); }
+  std::string_view NextChar();
+  // Tells that the current cell starts a row, so that later looks need not
+  // go back past it (it starts a character unless it is a second half).
+  void RowStartsHere();
+
+ private:
+  // A run of the line's cells: the bytes between real tabs, or one tab
+  // (none for a line without real tabs).
+  struct TSegment {
+    int FirstByte;
+    int Bytes;
+    int FirstCell;  // 0-based
+    int Cells;
+    bool Tab;
+  };
+  void Stand(int C);
+  // The code and position of cell C without moving there.
+  void Look(int C, char& Code, int& Pos);
+  // Whether byte I (0-based) is the second byte of a character, given that
+  // a character starts at Floor (<= I).
+  bool IsTrail(int I, int Floor) {
+    if (I >= FRunStart && I <= FRunEnd) return (I - FRunStart) & 1;
+    return ScanForTrail(I, Floor);
+  }
+  bool ScanForTrail(int I, int Floor);
+  std::string_view CharAt(char Code, int Pos) const;
+
+  std::string_view FText;
+  const TCellMapper* FMapper = nullptr;
+  std::vector<TSegment> FSegments;
+  int FCellCount = 0;
+  int FEndPos = 1;  // Pos of the sentinel
+  int FSegment = 0;
+  int FFloor = 0;  // a byte known to start a character
+  // Bytes FRunStart ... FRunEnd - 1 are all lead bytes, and a character
+  // starts at FRunStart: a byte there is a second byte when its distance
+  // from FRunStart is odd.
+  int FRunStart = 0;
+  int FRunEnd = 0;
+  char FCode = ccEnd;
+  int FCell = 1;
+  int FPos = 1;
 };
 
 // Writes the cell map of Text into Map (replacing it; its storage is reused).

@@ -50,9 +50,9 @@ const std::vector<TRowCut>& TLineWrapper::CutLine(std::string_view Line) {
     FCuts.push_back({0, length, 0, DisplayWidth(Line, FSettings.Layout()), ekLineBreak});
     return FCuts;
   }
-  FMapper.Build(Line, FSettings.Layout(), FMap);
-  if (static_cast<int>(FMap.size()) < FSettings.WrapByte) {
-    FCuts.push_back({0, length, 0, static_cast<int>(FMap.size()), ekLineBreak});
+  FCells.Reset(Line, FMapper, FSettings.Layout());
+  if (FCells.CellCount() < FSettings.WrapByte) {
+    FCuts.push_back({0, length, 0, FCells.CellCount(), ekLineBreak});
     return FCuts;
   }
   Cut(Line);
@@ -67,8 +67,7 @@ void TLineWrapper::Cut(std::string_view Line) {
   const int w = std::max(1, s.WrapByte);
   const int wordLimit = w / 3;
   const int leadLimit = (w / 5) * 4;
-  TEditorAttributeArray& c = FCursor;
-  c.ResetOver(Line, FMap);
+  TLineCells& c = FCells;  // reset over Line, on cell 1
 
   int d = 1;     // first cell of the current row
   int from = 1;  // first byte of the current row
@@ -134,6 +133,7 @@ void TLineWrapper::Cut(std::string_view Line) {
     while (c.Code() == ccTabFill) c.Next();
     from = c.Pos();
     d = c.Cell();
+    c.RowStartsHere();
     c.MoveTo(d + w - 1);
   }
   if (d < c.Cell()) {

@@ -85,8 +85,7 @@ class TLineWrapper {
 
   TWrapSettings FSettings;
   TCellMapper FMapper;
-  std::string FMap;
-  TEditorAttributeArray FCursor;
+  TLineCells FCells;
   std::vector<TRowCut> FCuts;
 };
 
