@@ -9,6 +9,7 @@
 #include "editor/model/lead_bytes.h"
 #include "editor/parser/char_classes.h"
 #include "editor/parser/handler_layout.h"
+#include "editor/parser/scanners.h"
 
 namespace tarn {
 
@@ -212,7 +213,7 @@ void TEditorParser::MakeStartFilter() {
   FFilterValid = true;
   std::memcpy(FStartFilter, (key.Mail ? kEndsAndMail : kEnds).data(), sizeof FStartFilter);
   if (FEditor) MarkStartBytes(key);
-  if (FExact) MakeTokenTable();
+  if (FExact) MakeActions();
 }
 
 void TEditorParser::MarkStartBytes(const TFilterKey& key) {
@@ -234,22 +235,46 @@ void TEditorParser::MarkStartBytes(const TFilterKey& key) {
   }
 }
 
-void TEditorParser::MakeTokenTable() {
-  // Blanks first: no token starts on one, whatever the filter says.
+void TEditorParser::MakeActions() {
+  // What NextToken does first at each byte: blanks before all (no token
+  // starts on one, whatever the filter says), then the end, the
+  // predicates, and the handler, inline for the base's own handlers.
+  const TDirectTable& base = BaseDirectTable();
   for (int b = 0; b < 256; ++b) {
-    TDirectProc proc = (*FDispatch)[b];
+    uint8_t action = acCall;
     if (Is(static_cast<char>(b), kBlank))
-      proc = [](TEditorParser& t, unsigned char) {
-        const char* p = t.FRun;
-        while (Is(*p, kBlank)) ++p;
-        t.FRun = t.FTokenStart = p;
-        t.FTokens[Byte(p)](t, Byte(p));
-      };
+      action = acBlank;
     else if (FStartFilter[b] & sfEnd)
-      proc = [](TEditorParser& t, unsigned char) { t.FTokenKind = tkEnd; };
+      action = acEnd;
     else if (FStartFilter[b])
-      proc = [](TEditorParser& t, unsigned char b) { t.RunPredicates<true>(t.FStartFilter[b]); };
-    FTokens[b] = proc;
+      action = acPredicates;
+    else if ((*FDispatch)[b] == base[b])
+      switch (kBaseLayout[b]) {
+        case hKanji:
+          action = acKanji;
+          break;
+        case hDBCS:
+          action = acDBCS;
+          break;
+        case hDBSymbol:
+          action = acDBSymbol;
+          break;
+        case hKana:
+          action = acKana;
+          break;
+        case hAnk:
+          action = acAnk;
+          break;
+        case hNumber:
+          action = acNumber;
+          break;
+        case hSymbol:
+          action = acSymbol;
+          break;
+        default:
+          break;
+      }
+    FActions[b] = action;
   }
 }
 
@@ -271,12 +296,67 @@ TTokenKind TEditorParser::NextToken() {
 template <bool Exact>
 TTokenKind TEditorParser::Next() {
   if (Exact && FResumeKind == 0) {
-    // One look-up for the blanks, the end, the predicates or the handler.
-    FRun = FTokenStart = FPosition;
+    // One look-up for the blanks, the end, the predicates or the handler;
+    // the base's commonest handlers run here, with the same scanners.
     FTokenResumed = false;
-    const unsigned char b = Byte(FRun);
-    FTokens[b](*this, b);
-    FPosition = FRun;
+    const char* p = FPosition;
+    for (;;) {
+      const unsigned char b = Byte(p);
+      switch (FActions[b]) {
+        case acBlank:
+          p = parser_scan::SkipBlanks(p + 1);
+          continue;
+        case acKanji:
+          FTokenStart = p;
+          FTokenKind = tkKanji;
+          p = parser_scan::ScanKanji(p);
+          break;
+        case acDBCS:
+          FTokenStart = p;
+          parser_scan::ScanDBCS(p, FTokenKind, FLeadBytes);
+          break;
+        case acDBSymbol:
+          FTokenStart = p;
+          FTokenKind = tkDBSymbol;
+          p = parser_scan::ScanDBSymbol(p, FLeadBytes);
+          break;
+        case acKana:
+          FTokenStart = p;
+          FTokenKind = tkKana;
+          p = parser_scan::ScanKana(p);
+          break;
+        case acAnk:
+          FTokenStart = p;
+          FTokenKind = tkAnk;
+          p = parser_scan::ScanWord(p);
+          break;
+        case acNumber:
+          FTokenStart = p;
+          p = parser_scan::ScanNumber(p, FTokenKind);
+          break;
+        case acSymbol:
+          FTokenStart = p;
+          FTokenKind = tkSymbol;
+          p = parser_scan::CharEnd(p, FLeadBytes);
+          break;
+        case acEnd:
+          FTokenStart = p;
+          FTokenKind = tkEnd;
+          break;
+        case acPredicates:
+          FTokenStart = FRun = p;
+          RunPredicates<true>(FStartFilter[b]);
+          p = FRun;
+          break;
+        default:
+          FTokenStart = FRun = p;
+          Dispatch(b);
+          p = FRun;
+          break;
+      }
+      break;
+    }
+    FRun = FPosition = p;
     return FTokenKind;
   }
   TARN_CALL(SkipBlanks);

@@ -225,8 +225,8 @@ class TEditorParser {
   void RunPredicates(uint8_t Can);
   struct TFilterKey;
   void MarkStartBytes(const TFilterKey& Key);
-  // FTokens from the direct table and the start filter.
-  void MakeTokenTable();
+  // FActions from the direct table and the start filter.
+  void MakeActions();
   void ForgetMailScans() {
     FMailFrom = FMailHorizon = FTextStart;
     FAtSign = nullptr;
@@ -248,9 +248,21 @@ class TEditorParser {
 
   const TDirectTable* FDispatch = nullptr;
   bool FExact = false;
-  // For an object of a known class: what a token starting at each byte
-  // does first (skip blanks, end, try the predicates, or the handler).
-  TDirectTable FTokens = {};
+  // For an object of a known class: what NextToken does at each byte.
+  enum : uint8_t {
+    acCall,  // the handler of the direct table
+    acBlank,
+    acEnd,
+    acPredicates,
+    acKanji,  // and the others: the base's handler, run inline
+    acDBCS,
+    acDBSymbol,
+    acKana,
+    acAnk,
+    acNumber,
+    acSymbol,
+  };
+  uint8_t FActions[256] = {};
   // The lead-byte set (replaced at start-up on Windows; never moved).
   const bool* FLeadBytes = TLeadBytes::Table().data();
   bool FMailOn = false;

@@ -12,6 +12,7 @@
 #include "editor/model/lead_bytes.h"
 #include "editor/parser/char_classes.h"
 #include "editor/parser/editor_parser.h"
+#include "editor/parser/scanners.h"
 
 namespace tarn {
 
@@ -279,41 +280,12 @@ void TEditorParser::CRProc() {
 }
 
 void TEditorParser::NumberProc() {
-  auto digits = [this] {
-    while (Is(*FRun, kDigit)) ++FRun;
-  };
-  // An exponent: a sign and any digits, or digits, or nothing.
-  auto exponent = [this, &digits] {
-    if (*FRun == '+' || *FRun == '-') ++FRun;
-    digits();
-  };
-  FTokenKind = tkInt;
-  digits();
-  if (*FRun == '.') {
-    FTokenKind = tkFloat;
-    ++FRun;
-    if (Is(*FRun, kDigit)) {
-      digits();
-      if (*FRun == 'E' || *FRun == 'e') {
-        ++FRun;
-        exponent();
-      }
-    } else if (*FRun == 'E' || *FRun == 'e') {
-      ++FRun;
-      exponent();
-    } else {
-      --FRun;  // the full stop is not part of the number
-    }
-  } else if (*FRun == 'E' || *FRun == 'e') {
-    FTokenKind = tkFloat;
-    ++FRun;
-    exponent();
-  }
+  FRun = parser_scan::ScanNumber(FRun, FTokenKind);
 }
 
 void TEditorParser::AnkProc() {
   FTokenKind = tkAnk;
-  while (Is(*FRun, kWordChar)) ++FRun;
+  FRun = parser_scan::ScanWord(FRun);
 }
 
 void TEditorParser::SymbolProc() {
