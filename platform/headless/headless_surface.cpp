@@ -92,7 +92,7 @@ void THeadlessSurface::Erase(TColorRef Color) {
   Fill(call.Rect, Color);
 }
 
-TTextMetric THeadlessSurface::TextMetrics(const TFontSpec& Font) {
+TTextMetric THeadlessSurface::TextMetrics(const TFontKey& Font) {
   const int c = Font.Height == 0 ? headless::kDefaultCellHeight : std::abs(Font.Height);
   TTextMetric tm;
   tm.tmHeight = c;

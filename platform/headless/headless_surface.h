@@ -69,7 +69,7 @@ class THeadlessSurface : public TDrawSurface {
   void Erase(TColorRef Color);
 
   // TDrawSurface
-  TTextMetric TextMetrics(const TFontSpec& Font) override;
+  TTextMetric TextMetrics(const TFontKey& Font) override;
   void FillRect(const TRect& Rect, TColorRef Color) override;
   void OutputText(const TTextOutCall& Call) override;
   void Line(TPoint From, TPoint To, TColorRef Color, int Width) override;

@@ -100,7 +100,7 @@ class THeadlessWindow : public TWindowHandle {
   bool GetScrollInfo(int Bar, TScrollInfo& Info) override;
   void ShowScrollBar(int Bar, bool Show) override;
   void ImmSetCompositionWindow(const TCompositionForm& Form) override;
-  void ImmSetCompositionFontA(const TFontSpec& Font) override;
+  void ImmSetCompositionFontA(const TFontKey& Font) override;
   bool ImmGetOpenStatus() override { return FImeOpen; }
   void ImmSetOpenStatus(bool Open) override { FImeOpen = Open; }
   std::string ImmGetCompositionStringA(uint32_t Index) override;
@@ -149,7 +149,7 @@ class THeadlessWindow : public TWindowHandle {
   // The last composition window and font set, and how often each was set.
   const TCompositionForm& CompositionForm() const { return FCompositionForm; }
   int CompositionWindowCount() const { return FCompositionWindowCount; }
-  const TFontSpec& CompositionFont() const { return FCompositionFont; }
+  const TFontKey& CompositionFont() const { return FCompositionFont; }
   int CompositionFontCount() const { return FCompositionFontCount; }
 
   THeadlessSurface& Surface() { return FSurface; }
@@ -217,7 +217,7 @@ class THeadlessWindow : public TWindowHandle {
   bool FImeOpen = false;
   TCompositionForm FCompositionForm;
   int FCompositionWindowCount = 0;
-  TFontSpec FCompositionFont;
+  TFontKey FCompositionFont;
   int FCompositionFontCount = 0;
   std::map<uint32_t, std::string> FComposition;
 };

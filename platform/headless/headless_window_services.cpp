@@ -183,7 +183,7 @@ void THeadlessWindow::ImmSetCompositionWindow(const TCompositionForm& Form) {
   ++FCompositionWindowCount;
 }
 
-void THeadlessWindow::ImmSetCompositionFontA(const TFontSpec& Font) {
+void THeadlessWindow::ImmSetCompositionFontA(const TFontKey& Font) {
   FCompositionFont = Font;
   ++FCompositionFontCount;
 }

@@ -13,7 +13,7 @@ TWin32Platform::TWin32Platform()
     : FInstance(GetModuleHandleA(nullptr)), FClipboard(std::make_unique<TWin32Clipboard>()) {}
 
 TWin32Platform::~TWin32Platform() {
-  for (auto& [spec, font] : FFonts) DeleteObject(font);
+  for (auto& [key, font] : FFonts) DeleteObject(font);
 }
 
 std::unique_ptr<TWindowHandle> TWin32Platform::NewWindowHandle(TWinControl& Control) {
@@ -70,31 +70,31 @@ TClipboard& TWin32Platform::Clipboard() {
   return *FClipboard;
 }
 
-LOGFONTA TWin32Platform::LogFont(const TFontSpec& Spec) {
+LOGFONTA TWin32Platform::LogFont(const TFontKey& Key) {
   LOGFONTA lf{};
-  lf.lfHeight = Spec.Height;
-  lf.lfWeight = (Spec.StyleBits & kFontBold) ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = (Spec.StyleBits & kFontItalic) ? 1 : 0;
-  lf.lfUnderline = (Spec.StyleBits & kFontUnderline) ? 1 : 0;
-  lf.lfStrikeOut = (Spec.StyleBits & kFontStrikeOut) ? 1 : 0;
-  lf.lfCharSet = Spec.Charset;
+  lf.lfHeight = Key.Height;
+  lf.lfWeight = (Key.StyleBits & kFontBold) ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = (Key.StyleBits & kFontItalic) ? 1 : 0;
+  lf.lfUnderline = (Key.StyleBits & kFontUnderline) ? 1 : 0;
+  lf.lfStrikeOut = (Key.StyleBits & kFontStrikeOut) ? 1 : 0;
+  lf.lfCharSet = Key.Charset;
   lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
   lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   lf.lfQuality = DEFAULT_QUALITY;
-  const BYTE pitch = Spec.Pitch == fpFixed      ? FIXED_PITCH
-                     : Spec.Pitch == fpVariable ? VARIABLE_PITCH
+  const BYTE pitch = Key.Pitch == fpFixed      ? FIXED_PITCH
+                     : Key.Pitch == fpVariable ? VARIABLE_PITCH
                                                 : DEFAULT_PITCH;
   lf.lfPitchAndFamily = pitch | FF_DONTCARE;
-  std::strncpy(lf.lfFaceName, Spec.Name.c_str(), LF_FACESIZE - 1);
+  std::strncpy(lf.lfFaceName, Key.Name.c_str(), LF_FACESIZE - 1);
   return lf;
 }
 
-HFONT TWin32Platform::Font(const TFontSpec& Spec) {
-  auto it = FFonts.find(Spec);
+HFONT TWin32Platform::Font(const TFontKey& Key) {
+  auto it = FFonts.find(Key);
   if (it != FFonts.end()) return it->second;
-  const LOGFONTA lf = LogFont(Spec);
+  const LOGFONTA lf = LogFont(Key);
   HFONT font = CreateFontIndirectA(&lf);
-  FFonts.emplace(Spec, font);
+  FFonts.emplace(Key, font);
   return font;
 }
 

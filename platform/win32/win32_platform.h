@@ -38,8 +38,8 @@ class TWin32Platform : public TPlatform {
   void SetCursorSlot(TCursor Slot, HCURSOR Cursor);
 
   // A font realised once per logical font and kept until the platform goes.
-  HFONT Font(const TFontSpec& Spec);
-  static LOGFONTA LogFont(const TFontSpec& Spec);
+  HFONT Font(const TFontKey& Key);
+  static LOGFONTA LogFont(const TFontKey& Key);
 
   HINSTANCE Instance() const { return FInstance; }
 
@@ -56,7 +56,7 @@ class TWin32Platform : public TPlatform {
 
  private:
   HINSTANCE FInstance;
-  std::map<TFontSpec, HFONT> FFonts;
+  std::map<TFontKey, HFONT> FFonts;
   std::map<TCursor, HCURSOR> FSlots;
   std::unique_ptr<TWin32Clipboard> FClipboard;
   static inline std::exception_ptr FKept;

@@ -27,7 +27,7 @@ RECT ToRECT(const TRect& R) {
 
 }  // namespace
 
-TTextMetric TWin32Surface::TextMetrics(const TFontSpec& Font) {
+TTextMetric TWin32Surface::TextMetrics(const TFontKey& Font) {
   TDC dc(*this);
   HGDIOBJ old = SelectObject(dc, FPlatform.Font(Font));
   TEXTMETRICA tm{};

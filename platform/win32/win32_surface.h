@@ -16,7 +16,7 @@ class TWin32Surface : public TDrawSurface {
  public:
   explicit TWin32Surface(TWin32Platform& Platform) : FPlatform(Platform) {}
 
-  TTextMetric TextMetrics(const TFontSpec& Font) override;
+  TTextMetric TextMetrics(const TFontKey& Font) override;
   void FillRect(const TRect& Rect, TColorRef Color) override;
   void OutputText(const TTextOutCall& Call) override;
   void Line(TPoint From, TPoint To, TColorRef Color, int Width) override;

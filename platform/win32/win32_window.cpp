@@ -301,7 +301,7 @@ void TWin32Window::ImmSetCompositionWindow(const TCompositionForm& Form) {
   ::ImmSetCompositionWindow(context, &cf);
 }
 
-void TWin32Window::ImmSetCompositionFontA(const TFontSpec& Font) {
+void TWin32Window::ImmSetCompositionFontA(const TFontKey& Font) {
   TImeContext context(FHwnd);
   if (!context) return;
   LOGFONTA lf = TWin32Platform::LogFont(Font);

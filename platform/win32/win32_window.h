@@ -59,7 +59,7 @@ class TWin32Window : public TWindowHandle {
   bool GetScrollInfo(int Bar, TScrollInfo& Info) override;
   void ShowScrollBar(int Bar, bool Show) override;
   void ImmSetCompositionWindow(const TCompositionForm& Form) override;
-  void ImmSetCompositionFontA(const TFontSpec& Font) override;
+  void ImmSetCompositionFontA(const TFontKey& Font) override;
   bool ImmGetOpenStatus() override;
   void ImmSetOpenStatus(bool Open) override;
   std::string ImmGetCompositionStringA(uint32_t Index) override;

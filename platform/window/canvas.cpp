@@ -9,7 +9,7 @@ namespace tarn {
 
 TTextMetric TCanvas::TextMetrics() {
   if (!FSurface) return {};
-  return FSurface->TextMetrics(FFont.Spec());
+  return FSurface->TextMetrics(FFont.Key());
 }
 
 void TCanvas::FillRect(const TRect& Rect) {
@@ -36,7 +36,7 @@ void TCanvas::ExtTextOutA(int X, int Y, uint32_t Options, const TRect* Rect, std
     const std::size_t n = Dx.size() < Text.size() ? Dx.size() : Text.size();
     for (std::size_t i = 0; i < n; ++i) call.Dx[i] = Dx[i];
   }
-  call.Font = FFont.Spec();
+  call.Font = FFont.Key();
   call.TextColor = ColorToRGB(FFont.Color());
   call.BkColor = ColorToRGB(FBrush.Color());
   call.Transparent = FBrush.Style() == bsClear;

@@ -21,7 +21,7 @@ struct TTextOutCall {
   TRect Rect;
   std::string Text;
   std::vector<int> Dx;  // empty = the font's own advances
-  TFontSpec Font;
+  TFontKey Font;
   TColorRef TextColor = 0;
   TColorRef BkColor = 0;
   bool Transparent = false;  // background mode TRANSPARENT
@@ -32,7 +32,7 @@ class TDrawSurface {
   virtual ~TDrawSurface() = default;
 
   // Metrics of the font as this surface would realise it.
-  virtual TTextMetric TextMetrics(const TFontSpec& Font) = 0;
+  virtual TTextMetric TextMetrics(const TFontKey& Font) = 0;
   virtual void FillRect(const TRect& Rect, TColorRef Color) = 0;
   virtual void OutputText(const TTextOutCall& Call) = 0;
   // A solid line from From up to, but not including, To (LineTo).

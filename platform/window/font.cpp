@@ -22,9 +22,9 @@ int MulDiv(int A, int B, int C) {
 // The class library's default font under a Japanese system: 9-point
 // "ＭＳ Ｐゴシック" in the default character set, window-text colour.
 TFont::TFont() : FColor(kSystemWindowText) {
-  FSpec.Name = "ＭＳ Ｐゴシック";
-  FSpec.Height = -12;
-  FSpec.Charset = static_cast<uint8_t>(DEFAULT_CHARSET);
+  FKey.Name = "ＭＳ Ｐゴシック";
+  FKey.Height = -12;
+  FKey.Charset = static_cast<uint8_t>(DEFAULT_CHARSET);
 }
 
 void TFont::Changed() {
@@ -36,19 +36,19 @@ void TFont::Changed() {
 }
 
 void TFont::SetName(const std::string& Value) {
-  if (Value.empty() || Value == FSpec.Name) return;
-  FSpec.Name = Value;
+  if (Value.empty() || Value == FKey.Name) return;
+  FKey.Name = Value;
   Changed();
 }
 
 void TFont::SetHeight(int Value) {
-  if (Value == FSpec.Height) return;
-  FSpec.Height = Value;
+  if (Value == FKey.Height) return;
+  FKey.Height = Value;
   Changed();
 }
 
 int TFont::Size() const {
-  return -MulDiv(FSpec.Height, 72, PixelsPerInch);
+  return -MulDiv(FKey.Height, 72, PixelsPerInch);
 }
 
 void TFont::SetSize(int Value) {
@@ -57,8 +57,8 @@ void TFont::SetSize(int Value) {
 
 void TFont::SetStyleBits(uint8_t Value) {
   Value &= kFontBold | kFontItalic | kFontUnderline | kFontStrikeOut;
-  if (Value == FSpec.StyleBits) return;
-  FSpec.StyleBits = Value;
+  if (Value == FKey.StyleBits) return;
+  FKey.StyleBits = Value;
   Changed();
 }
 
@@ -69,14 +69,14 @@ void TFont::SetColor(TColor Value) {
 }
 
 void TFont::SetCharset(uint8_t Value) {
-  if (Value == FSpec.Charset) return;
-  FSpec.Charset = Value;
+  if (Value == FKey.Charset) return;
+  FKey.Charset = Value;
   Changed();
 }
 
 void TFont::SetPitch(TFontPitch Value) {
-  if (Value == FSpec.Pitch) return;
-  FSpec.Pitch = Value;
+  if (Value == FKey.Pitch) return;
+  FKey.Pitch = Value;
   Changed();
 }
 

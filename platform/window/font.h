@@ -25,28 +25,28 @@ class TFont : public TPersistent {
 
   TNotifyEvent OnChange;
 
-  const std::string& Name() const { return FSpec.Name; }
+  const std::string& Name() const { return FKey.Name; }
   // An empty name is ignored (a font always has a face).
   void SetName(const std::string& Value);
   // Pixels: negative = character height, positive = cell height, 0 = the font's default.
-  int Height() const { return FSpec.Height; }
+  int Height() const { return FKey.Height; }
   void SetHeight(int Value);
   // Points: -Height * 72 / PixelsPerInch, rounded; setting it stores the matching Height.
   int Size() const;
   void SetSize(int Value);
   // kFontBold | kFontItalic | kFontUnderline | kFontStrikeOut.
-  uint8_t StyleBits() const { return FSpec.StyleBits; }
+  uint8_t StyleBits() const { return FKey.StyleBits; }
   void SetStyleBits(uint8_t Value);
-  bool Italic() const { return (FSpec.StyleBits & kFontItalic) != 0; }
+  bool Italic() const { return (FKey.StyleBits & kFontItalic) != 0; }
   TColor Color() const { return FColor; }
   void SetColor(TColor Value);
-  uint8_t Charset() const { return FSpec.Charset; }
+  uint8_t Charset() const { return FKey.Charset; }
   void SetCharset(uint8_t Value);
-  TFontPitch Pitch() const { return FSpec.Pitch; }
+  TFontPitch Pitch() const { return FKey.Pitch; }
   void SetPitch(TFontPitch Value);
 
   // The logical font a backend realises.
-  const TFontSpec& Spec() const { return FSpec; }
+  const TFontKey& Key() const { return FKey; }
 
  protected:
   void AssignTo(TPersistent* Dest) const override;
@@ -54,7 +54,7 @@ class TFont : public TPersistent {
  private:
   void Changed();
 
-  TFontSpec FSpec;
+  TFontKey FKey;
   TColor FColor;
   int FUpdating = 0;
   bool FChangedWhileUpdating = false;

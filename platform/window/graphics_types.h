@@ -38,15 +38,15 @@ inline constexpr uint8_t kFontStrikeOut = 0x08;
 enum TFontPitch : uint8_t { fpDefault, fpVariable, fpFixed };
 
 // What a backend needs to realise a font (the logical font without its colour).
-struct TFontSpec {
+struct TFontKey {
   std::string Name;  // face name, in the ANSI code page
   int Height = 0;    // pixels; negative = character height, positive = cell height
   uint8_t StyleBits = 0;
   uint8_t Charset = 1;  // DEFAULT_CHARSET
   TFontPitch Pitch = fpDefault;
 
-  friend bool operator==(const TFontSpec&, const TFontSpec&) = default;
-  friend auto operator<=>(const TFontSpec&, const TFontSpec&) = default;
+  friend bool operator==(const TFontKey&, const TFontKey&) = default;
+  friend auto operator<=>(const TFontKey&, const TFontKey&) = default;
 };
 
 // The metrics of a selected font, with Windows' TEXTMETRIC field names.

@@ -89,7 +89,7 @@ void TWinControl::ImmSetCompositionWindow(const TCompositionForm& Form) {
 }
 
 void TWinControl::ImmSetCompositionFontA(const TFont& Font) {
-  if (HandleAllocated()) FHandle->ImmSetCompositionFontA(Font.Spec());
+  if (HandleAllocated()) FHandle->ImmSetCompositionFontA(Font.Key());
 }
 
 bool TWinControl::ImmGetOpenStatus() const {

@@ -85,7 +85,7 @@ class TWindowHandle {
 
   // The window's input-method context.
   virtual void ImmSetCompositionWindow(const TCompositionForm& Form) = 0;
-  virtual void ImmSetCompositionFontA(const TFontSpec& Font) = 0;
+  virtual void ImmSetCompositionFontA(const TFontKey& Font) = 0;
   virtual bool ImmGetOpenStatus() = 0;
   virtual void ImmSetOpenStatus(bool Open) = 0;
   // The bytes of one part of the composition (GCS_RESULTSTR, GCS_COMPSTR).

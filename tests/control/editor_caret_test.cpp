@@ -81,7 +81,7 @@ TEST_F(EditorCaret, PositionAndCompositionWindowFollowTheCaret) {
   const TCompositionForm& form = Window(editor).CompositionForm();
   EXPECT_EQ(form.dwStyle, static_cast<uint32_t>(CFS_POINT));
   EXPECT_EQ(form.ptCurrentPos, (TPoint{54, 36}));
-  EXPECT_EQ(Window(editor).CompositionFont(), editor.Font().Spec());
+  EXPECT_EQ(Window(editor).CompositionFont(), editor.Font().Key());
   // The underline caret sits on the bottom two pixels of the text line.
   editor.Caret().SetStyle(csBrief);
   EXPECT_EQ(Headless.Caret()->Pos, (TPoint{54, 36 + 14}));

@@ -23,7 +23,7 @@ TEST_F(InputMethod, CompositionWindowFontAndOpenStatusAreKept) {
   font.SetName("ＭＳ ゴシック");
   font.SetHeight(-15);
   control.ImmSetCompositionFontA(font);
-  EXPECT_EQ(w.CompositionFont(), font.Spec());
+  EXPECT_EQ(w.CompositionFont(), font.Key());
   EXPECT_EQ(w.CompositionFontCount(), 1);
   EXPECT_FALSE(control.ImmGetOpenStatus());
   control.ImmSetOpenStatus(true);
