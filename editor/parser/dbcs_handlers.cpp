@@ -4,6 +4,7 @@
 // is never split: a lead byte moves two bytes, except right before the NUL.
 // The scanning itself is in scanners.h.
 #include "editor/parser/editor_parser.h"
+#include "editor/parser/handler_layout.h"
 #include "editor/parser/scanners.h"
 
 namespace tarn {
@@ -34,6 +35,22 @@ void TEditorParser::KanaSymbolProc() {
 void TEditorParser::KanaProc() {
   FTokenKind = tkKana;
   FRun = ScanKana(FRun);
+}
+
+void TEditorParser::DirectDBCSHandlers(TDirectProc* p) {
+  using namespace parser_layout;
+  // Qualified calls: the base handlers themselves, bodies and all.
+#define TARN_DIRECT(Handler)            \
+  [](TEditorParser& t, unsigned char) { \
+    t.TEditorParser::Handler();         \
+    return t.FRun;                      \
+  }
+  p[hDBSymbol] = TARN_DIRECT(DBSymbolProc);
+  p[hDBCS] = TARN_DIRECT(DBCSProc);
+  p[hKanji] = TARN_DIRECT(KanjiProc);
+  p[hKanaSymbol] = TARN_DIRECT(KanaSymbolProc);
+  p[hKana] = TARN_DIRECT(KanaProc);
+#undef TARN_DIRECT
 }
 
 }  // namespace tarn

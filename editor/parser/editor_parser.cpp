@@ -110,31 +110,11 @@ void TEditorParser::MakeMethodTable() {
 }
 
 const TEditorParser::TDirectTable& TEditorParser::BaseDirectTable() {
-  // Qualified calls: exactly the base handlers, with no virtual dispatch.
-  using TProcs = std::array<TDirectProc, hBaseCount>;
+  // Exactly the base handlers, with no virtual dispatch.
   static const TDirectTable table = [] {
-    TProcs p{};
-    p[hSymbol] = [](TEditorParser& t, unsigned char) { t.TEditorParser::SymbolProc(); };
-    p[hNull] = [](TEditorParser& t, unsigned char) { t.TEditorParser::NullProc(); };
-    p[hNumber] = [](TEditorParser& t, unsigned char) { t.TEditorParser::NumberProc(); };
-    p[hBracket] = [](TEditorParser& t, unsigned char) { t.TEditorParser::BracketProc(); };
-    p[hComment] = [](TEditorParser& t, unsigned char) { t.TEditorParser::CommentProc(); };
-    p[hAnk] = [](TEditorParser& t, unsigned char) { t.TEditorParser::AnkProc(); };
-    p[hTab] = [](TEditorParser& t, unsigned char) { t.TEditorParser::TabProc(); };
-    p[hLF] = [](TEditorParser& t, unsigned char) { t.TEditorParser::LFProc(); };
-    p[hDBSymbol] = [](TEditorParser& t, unsigned char) { t.TEditorParser::DBSymbolProc(); };
-    p[hDBCS] = [](TEditorParser& t, unsigned char) { t.TEditorParser::DBCSProc(); };
-    p[hCR] = [](TEditorParser& t, unsigned char) { t.TEditorParser::CRProc(); };
-    p[hKanji] = [](TEditorParser& t, unsigned char) { t.TEditorParser::KanjiProc(); };
-    p[hKanaSymbol] = [](TEditorParser& t, unsigned char) { t.TEditorParser::KanaSymbolProc(); };
-    p[hKana] = [](TEditorParser& t, unsigned char) { t.TEditorParser::KanaProc(); };
-    p[hUrl] = [](TEditorParser& t, unsigned char) { t.TEditorParser::UrlProc(); };
-    p[hMail] = [](TEditorParser& t, unsigned char) { t.TEditorParser::MailProc(); };
-    p[hHex] = [](TEditorParser& t, unsigned char) { t.TEditorParser::HexProc(); };
-    p[hQuotation] = [](TEditorParser& t, unsigned char) { t.TEditorParser::QuotationProc(); };
-    p[hControlCode] = [](TEditorParser& t, unsigned char) { t.TEditorParser::ControlCodeProc(); };
-    p[hControlHex] = [](TEditorParser& t, unsigned char) { t.TEditorParser::ControlHexProc(); };
-    p[hReserveRest] = [](TEditorParser& t, unsigned char) { t.TEditorParser::ReserveRestProc(); };
+    std::array<TDirectProc, hBaseCount> p{};
+    DirectTextHandlers(p.data());
+    DirectDBCSHandlers(p.data());
     TDirectTable d{};
     for (int i = 0; i < 256; ++i) d[i] = p[kBaseLayout[i]];
     return d;
@@ -151,7 +131,11 @@ void TEditorParser::BindDirectTable() {
   // overrides or rebinds takes effect.
   static const TDirectTable generic = [] {
     TDirectTable d{};
-    for (auto& entry : d) entry = [](TEditorParser& t, unsigned char i) { t.CallEntry(i); };
+    for (auto& entry : d)
+      entry = [](TEditorParser& t, unsigned char i) {
+        t.CallEntry(i);
+        return t.FRun;
+      };
     return d;
   }();
   const TDirectTable* direct = DirectTable();
@@ -167,6 +151,10 @@ TTokenKind TEditorParser::Reset(const char* Text, TParserEditor* Editor, TTokenK
   FTokenBracket = -2;
   FTextStart = FPosition = FTokenStart = FRun = NonNull(Text);
   ForgetMailScans();
+  // What the settings said for the last text is made again from them.
+  FMailOn = false;
+  FReserveStarts = nullptr;
+  FColorsRead = FQuickColors = false;
   MakeStartFilter();
   return NextToken();
 }
@@ -200,7 +188,6 @@ void TEditorParser::MakeStartFilter() {
     key.Brackets = FEditor->BracketCount();
     for (int i = 0; i < key.Brackets && i < kKnownBrackets; ++i)
       key.BracketFirsts[i] = first(FEditor->LeftBracket(i));
-    for (int c = ccAnk; c < ccBracket; ++c) FClassColors[c] = FEditor->Colors(TColorClass(c));
     FReserveStarts = FEditor->ReserveWordStarts();
   }
   FMailOn = key.Mail;
@@ -213,7 +200,7 @@ void TEditorParser::MakeStartFilter() {
   FFilterValid = true;
   std::memcpy(FStartFilter, (key.Mail ? kEndsAndMail : kEnds).data(), sizeof FStartFilter);
   if (FEditor) MarkStartBytes(key);
-  if (FExact) MakeActions();
+  if (FExact) MakeTokenTable();
 }
 
 void TEditorParser::MarkStartBytes(const TFilterKey& key) {
@@ -235,46 +222,34 @@ void TEditorParser::MarkStartBytes(const TFilterKey& key) {
   }
 }
 
-void TEditorParser::MakeActions() {
-  // What NextToken does first at each byte: blanks before all (no token
-  // starts on one, whatever the filter says), then the end, the
-  // predicates, and the handler, inline for the base's own handlers.
-  const TDirectTable& base = BaseDirectTable();
+void TEditorParser::MakeTokenTable() {
+  // Blanks first: no token starts on one, whatever the filter says.
   for (int b = 0; b < 256; ++b) {
-    uint8_t action = acCall;
+    TDirectProc proc = (*FDispatch)[b];
     if (Is(static_cast<char>(b), kBlank))
-      action = acBlank;
+      proc = [](TEditorParser& t, unsigned char) {
+        const char* p = parser_scan::SkipBlanks(t.FRun);
+        t.FRun = t.FTokenStart = p;
+        return t.FTokens[Byte(p)](t, Byte(p));
+      };
     else if (FStartFilter[b] & sfEnd)
-      action = acEnd;
+      proc = [](TEditorParser& t, unsigned char) {
+        t.FTokenKind = tkEnd;
+        return t.FRun;
+      };
+    else if (FStartFilter[b] == sfMail)
+      // Words and numbers with mail addresses on: most are ruled out early.
+      proc = [](TEditorParser& t, unsigned char b) {
+        if (t.MailRuledOut()) return (*t.FDispatch)[b](t, b);
+        t.RunPredicates<true>(sfMail);
+        return t.FRun;
+      };
     else if (FStartFilter[b])
-      action = acPredicates;
-    else if ((*FDispatch)[b] == base[b])
-      switch (kBaseLayout[b]) {
-        case hKanji:
-          action = acKanji;
-          break;
-        case hDBCS:
-          action = acDBCS;
-          break;
-        case hDBSymbol:
-          action = acDBSymbol;
-          break;
-        case hKana:
-          action = acKana;
-          break;
-        case hAnk:
-          action = acAnk;
-          break;
-        case hNumber:
-          action = acNumber;
-          break;
-        case hSymbol:
-          action = acSymbol;
-          break;
-        default:
-          break;
-      }
-    FActions[b] = action;
+      proc = [](TEditorParser& t, unsigned char b) {
+        t.RunPredicates<true>(t.FStartFilter[b]);
+        return t.FRun;
+      };
+    FTokens[b] = proc;
   }
 }
 
@@ -296,67 +271,11 @@ TTokenKind TEditorParser::NextToken() {
 template <bool Exact>
 TTokenKind TEditorParser::Next() {
   if (Exact && FResumeKind == 0) {
-    // One look-up for the blanks, the end, the predicates or the handler;
-    // the base's commonest handlers run here, with the same scanners.
+    // One look-up for the blanks, the end, the predicates or the handler.
+    FRun = FTokenStart = FPosition;
     FTokenResumed = false;
-    const char* p = FPosition;
-    for (;;) {
-      const unsigned char b = Byte(p);
-      switch (FActions[b]) {
-        case acBlank:
-          p = parser_scan::SkipBlanks(p + 1);
-          continue;
-        case acKanji:
-          FTokenStart = p;
-          FTokenKind = tkKanji;
-          p = parser_scan::ScanKanji(p);
-          break;
-        case acDBCS:
-          FTokenStart = p;
-          parser_scan::ScanDBCS(p, FTokenKind, FLeadBytes);
-          break;
-        case acDBSymbol:
-          FTokenStart = p;
-          FTokenKind = tkDBSymbol;
-          p = parser_scan::ScanDBSymbol(p, FLeadBytes);
-          break;
-        case acKana:
-          FTokenStart = p;
-          FTokenKind = tkKana;
-          p = parser_scan::ScanKana(p);
-          break;
-        case acAnk:
-          FTokenStart = p;
-          FTokenKind = tkAnk;
-          p = parser_scan::ScanWord(p);
-          break;
-        case acNumber:
-          FTokenStart = p;
-          p = parser_scan::ScanNumber(p, FTokenKind);
-          break;
-        case acSymbol:
-          FTokenStart = p;
-          FTokenKind = tkSymbol;
-          p = parser_scan::CharEnd(p, FLeadBytes);
-          break;
-        case acEnd:
-          FTokenStart = p;
-          FTokenKind = tkEnd;
-          break;
-        case acPredicates:
-          FTokenStart = FRun = p;
-          RunPredicates<true>(FStartFilter[b]);
-          p = FRun;
-          break;
-        default:
-          FTokenStart = FRun = p;
-          Dispatch(b);
-          p = FRun;
-          break;
-      }
-      break;
-    }
-    FRun = FPosition = p;
+    const unsigned char b = Byte(FRun);
+    FPosition = FTokens[b](*this, b);
     return FTokenKind;
   }
   TARN_CALL(SkipBlanks);
@@ -428,7 +347,7 @@ constexpr std::array<TColorClass, 256> kColorClassOf = MakeColorClasses();
 
 const TEditorColor* TEditorParser::TokenColor() {
   // Most tokens: a known class, and a first byte no reserved word has.
-  if (FExact && FReserveStarts && !FReserveStarts[Byte(FTokenStart)]) {
+  if (FQuickColors && !FReserveStarts[Byte(FTokenStart)]) {
     const TColorClass cls = kColorClassOf[FTokenKind];
     if (cls != ccBracket) return FClassColors[cls];  // none for ccNone
   }
@@ -437,6 +356,11 @@ const TEditorColor* TEditorParser::TokenColor() {
 
 const TEditorColor* TEditorParser::ColorOfToken() {
   if (!FEditor) return nullptr;
+  if (!FColorsRead) {
+    for (int c = ccAnk; c < ccBracket; ++c) FClassColors[c] = FEditor->Colors(TColorClass(c));
+    FColorsRead = true;
+    FQuickColors = FExact && FReserveStarts;
+  }
   if (FExact ? ReserveWordHere() : IsReserveWord()) return FClassColors[ccReserve];
   const TColorClass cls = kColorClassOf[FTokenKind];
   if (cls == ccBracket) {

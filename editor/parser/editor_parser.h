@@ -9,7 +9,10 @@
 // Dispatch is one lookup in a 256-entry table of handlers, by the first byte
 // of a token or by the kind of a token resumed from the row above. The table
 // is built once per tokenizer (MakeMethodTable) and reused through Reset.
-// Descendants override the virtual handlers and rebind table entries.
+// Descendants override the virtual handlers and rebind table entries. An
+// object of a class that knows its own overrides (this one, THTMLParser)
+// dispatches through that class's table of concrete functions instead,
+// which does the same without virtual calls.
 #pragma once
 
 #include <array>
@@ -120,8 +123,9 @@ class TEditorParser {
 
   // A table entry bound to a concrete function instead of a virtual
   // handler: the same dispatch without the member-pointer call, and with
-  // the handler's body in reach of the compiler.
-  using TDirectProc = void (*)(TEditorParser& Parser, unsigned char Index);
+  // the handler's body in reach of the compiler. It returns Run (the
+  // token's end), so the next token can start without reading it back.
+  using TDirectProc = const char* (*)(TEditorParser& Parser, unsigned char Index);
   using TDirectTable = std::array<TDirectProc, 256>;
   // The direct table of the object's class when the object is exactly of
   // that class (whose overrides it knows), else nullptr: a descendant of
@@ -129,6 +133,11 @@ class TEditorParser {
   virtual const TDirectTable* DirectTable() const;
   // The base class's direct table, for descendants that build theirs on it.
   static const TDirectTable& BaseDirectTable();
+  // The direct forms of the base handlers, by handler number (Procs holds
+  // one entry per number), made beside the handlers so that each handler's
+  // body is compiled into its direct form.
+  static void DirectTextHandlers(TDirectProc* Procs);
+  static void DirectDBCSHandlers(TDirectProc* Procs);
   virtual void SkipBlanks();
   virtual bool IsBracket();
   virtual void BracketProc();
@@ -210,8 +219,9 @@ class TEditorParser {
     sfEnd = 128,  // NUL, CR, LF: no token starts there
   };
   uint8_t FStartFilter[256] = {};
-  // The view's colour objects, read with the start filter (a view never
-  // replaces its colour objects, it assigns into them).
+  // The view's colour objects, read at the first TokenColor after a Reset
+  // (a view never replaces its colour objects, it assigns into them; a text
+  // tokenized only for its state never reads them).
   const TEditorColor* FClassColors[ccBracket] = {};
 
  private:
@@ -225,17 +235,13 @@ class TEditorParser {
   void RunPredicates(uint8_t Can);
   struct TFilterKey;
   void MarkStartBytes(const TFilterKey& Key);
-  // FActions from the direct table and the start filter.
-  void MakeActions();
-  void ForgetMailScans() {
-    FMailFrom = FMailHorizon = FTextStart;
-    FAtSign = nullptr;
-    FNoAtSign = false;
-  }
+  // FTokens from the direct table and the start filter.
+  void MakeTokenTable();
+  void ForgetMailScans() { FMailFrom = FMailHorizon = FTextStart; }
   // TokenColor's answer for any token.
   const TEditorColor* ColorOfToken();
   // What IsMail already knows: no address starts at Run.
-  bool MailRuledOut() const { return FRun >= FMailFrom && (FNoAtSign || FRun < FMailHorizon); }
+  bool MailRuledOut() const { return FRun >= FMailFrom && FRun < FMailHorizon; }
   // IsReserveWord's answer, in reach of TokenColor.
   bool ReserveWordHere() const {
     if (!FEditor) return false;
@@ -248,21 +254,13 @@ class TEditorParser {
 
   const TDirectTable* FDispatch = nullptr;
   bool FExact = false;
-  // For an object of a known class: what NextToken does at each byte.
-  enum : uint8_t {
-    acCall,  // the handler of the direct table
-    acBlank,
-    acEnd,
-    acPredicates,
-    acKanji,  // and the others: the base's handler, run inline
-    acDBCS,
-    acDBSymbol,
-    acKana,
-    acAnk,
-    acNumber,
-    acSymbol,
-  };
-  uint8_t FActions[256] = {};
+  bool FColorsRead = false;
+  // TokenColor may answer from FClassColors for a token whose first byte
+  // no reserved word has.
+  bool FQuickColors = false;
+  // For an object of a known class: what a token starting at each byte
+  // does first (skip blanks, end, try the predicates, or the handler).
+  TDirectTable FTokens = {};
   // The lead-byte set (replaced at start-up on Windows; never moved).
   const bool* FLeadBytes = TLeadBytes::Table().data();
   bool FMailOn = false;
@@ -286,12 +284,9 @@ class TEditorParser {
   // The editor's ReserveWordStarts, or nullptr.
   const bool* FReserveStarts = nullptr;
   // IsMail's memory for the current text: no address starts at the token
-  // starts FMailFrom ... FMailHorizon - 1 (or at any start from FMailFrom
-  // on, with FNoAtSign); FAtSign is the at sign it found last.
+  // starts FMailFrom ... FMailHorizon - 1.
   const char* FMailFrom = nullptr;
   const char* FMailHorizon = nullptr;
-  const char* FAtSign = nullptr;
-  bool FNoAtSign = false;
 
   friend void ParseRow(TEditorParser&, std::string_view, bool, std::string_view, TParserEditor*,
                        TTokenKind&, int32_t&);

@@ -82,17 +82,23 @@ const TEditorParser::TDirectTable* THTMLParser::DirectTable() const {
       switch (kHtmlLayout[i]) {
         case hAnk:
           d[i] = [](TEditorParser& t, unsigned char) {
-            static_cast<THTMLParser&>(t).THTMLParser::AnkProc();
+            THTMLParser& html = static_cast<THTMLParser&>(t);
+            html.THTMLParser::AnkProc();
+            return html.FRun;
           };
           break;
         case hOpenTag:
           d[i] = [](TEditorParser& t, unsigned char) {
-            static_cast<THTMLParser&>(t).OpenTagProc();
+            THTMLParser& html = static_cast<THTMLParser&>(t);
+            html.OpenTagProc();
+            return html.FRun;
           };
           break;
         case hCloseTag:
           d[i] = [](TEditorParser& t, unsigned char) {
-            static_cast<THTMLParser&>(t).CloseTagProc();
+            THTMLParser& html = static_cast<THTMLParser&>(t);
+            html.CloseTagProc();
+            return html.FRun;
           };
           break;
         default:

@@ -62,6 +62,10 @@ class TParserOptions : public TParserEditor {
   std::vector<const TEditorColor*> FTagColors;
   std::vector<std::string> FReserveWords;  // sorted ignoring case
   bool FReserveFirst[256] = {};            // first bytes of the words, both cases
+  // The words with their single-byte letters in capitals, sorted as bytes:
+  // two texts are equal ignoring case exactly when these forms are equal.
+  std::vector<std::string> FFoldedWords;
+  size_t FLongestWord = 0;
 };
 
 // Compares two Shift_JIS texts ignoring the case of single-byte ASCII

@@ -7,11 +7,14 @@
 // token's end. Every predicate tests its byte before asking the editor, so
 // that ordinary text costs no settings look-up it does not need.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "editor/model/lead_bytes.h"
 #include "editor/parser/char_classes.h"
 #include "editor/parser/editor_parser.h"
+#include "editor/parser/handler_layout.h"
 #include "editor/parser/scanners.h"
 
 namespace tarn {
@@ -19,6 +22,21 @@ namespace tarn {
 using namespace parser_chars;
 
 namespace {
+
+// Mail characters as IsMail reads them: the at sign, the full stop, the
+// others, and bytes that are none.
+enum : uint8_t { mcNone, mcPlain, mcAt, mcStop };
+
+constexpr std::array<uint8_t, 256> MakeMailClasses() {
+  std::array<uint8_t, 256> t{};
+  for (int c = 0; c < 256; ++c)
+    if (kClasses[c] & kMailChar) t[c] = mcPlain;
+  t['@'] = mcAt;
+  t['.'] = mcStop;
+  return t;
+}
+
+constexpr std::array<uint8_t, 256> kMailClass = MakeMailClasses();
 
 // Bytes equal ignoring the case of ASCII letters.
 bool SameIgnoringAsciiCase(char a, char b) {
@@ -63,11 +81,10 @@ void TEditorParser::BracketProc() {
   // The region ends at the closing text or the row's end, each where a
   // character starts. Candidates are found without walking the characters;
   // whether one starts a character follows from the lead bytes before it.
-  const char first = right[0];
-  const char* p = FRun;  // where a character starts
+  const char stops[] = {'\r', '\n', right[0], '\0'};  // the NUL ends the scan anyway
+  const char* p = FRun;                               // where a character starts
   for (;;) {
-    const char* q = p;
-    while (!Is(*q, kLineEnd) && *q != first) ++q;
+    const char* q = p + std::strcspn(p, stops);
     if (*q == 0) {
       FRun = q;  // a lead byte before the NUL is a character of its own
       return;
@@ -98,36 +115,27 @@ bool TEditorParser::IsMail() {
   if (!Is(*FRun, kMailChar) || *FRun == '@') return false;
   if (!FEditor || !FMailOn) return false;
   // An address needs an at sign reached from the next byte through mail
-  // characters, then a full stop. What a scan finds also rules out the
-  // token starts after this one up to a horizon (or all of them, when no at
-  // sign follows), so that most words are answered without a scan.
+  // characters, then a full stop. A scan that finds none also rules out
+  // the starts after this one up to where it stopped (such as the digits
+  // after the full stop of a number).
   if (MailRuledOut()) return false;
-  const char* const from = FRun + 1;  // at most the NUL: *FRun is not NUL
+  bool seenAt = false;
+  const char* p = FRun + 1;
+  for (;; ++p) {
+    uint8_t c;
+    while ((c = kMailClass[Byte(p)]) == mcPlain) ++p;
+    if (c == mcAt) {
+      seenAt = true;
+    } else if (c == mcStop) {
+      if (seenAt) {
+        FRun = p + 1;
+        return true;
+      }
+    } else {
+      break;  // no mail character
+    }
+  }
   FMailFrom = FRun;
-  FNoAtSign = false;
-  // The at sign found last is still the first one from here on when it is
-  // not behind us.
-  const char* at = FAtSign && FAtSign >= from ? FAtSign : std::strchr(from, '@');
-  FAtSign = at;
-  if (!at) {
-    FNoAtSign = true;
-    return false;
-  }
-  const char* start = at;
-  while (start > from && Is(start[-1], kMailChar)) --start;
-  if (start > from) {
-    // A non-mail byte before the at sign: so it is for every start before it.
-    FMailHorizon = start - 1;
-    return false;
-  }
-  const char* p = at + 1;
-  while (Is(*p, kMailChar) && *p != '.') ++p;
-  if (*p == '.') {
-    FMailHorizon = FMailFrom;
-    FRun = p + 1;
-    return true;
-  }
-  // No full stop after the at sign: no start up to these characters' end.
   FMailHorizon = p;
   return false;
 }
@@ -292,6 +300,33 @@ void TEditorParser::SymbolProc() {
   // One byte; a whole character should a resumed kind land on a lead byte.
   FTokenKind = tkSymbol;
   if (!Is(*FRun, kLineEnd)) AdvanceChar();
+}
+
+void TEditorParser::DirectTextHandlers(TDirectProc* p) {
+  using namespace parser_layout;
+  // Qualified calls: the base handlers themselves, bodies and all.
+#define TARN_DIRECT(Handler)            \
+  [](TEditorParser& t, unsigned char) { \
+    t.TEditorParser::Handler();         \
+    return t.FRun;                      \
+  }
+  p[hSymbol] = TARN_DIRECT(SymbolProc);
+  p[hNull] = TARN_DIRECT(NullProc);
+  p[hNumber] = TARN_DIRECT(NumberProc);
+  p[hBracket] = TARN_DIRECT(BracketProc);
+  p[hComment] = TARN_DIRECT(CommentProc);
+  p[hAnk] = TARN_DIRECT(AnkProc);
+  p[hTab] = TARN_DIRECT(TabProc);
+  p[hLF] = TARN_DIRECT(LFProc);
+  p[hCR] = TARN_DIRECT(CRProc);
+  p[hUrl] = TARN_DIRECT(UrlProc);
+  p[hMail] = TARN_DIRECT(MailProc);
+  p[hHex] = TARN_DIRECT(HexProc);
+  p[hQuotation] = TARN_DIRECT(QuotationProc);
+  p[hControlCode] = TARN_DIRECT(ControlCodeProc);
+  p[hControlHex] = TARN_DIRECT(ControlHexProc);
+  p[hReserveRest] = TARN_DIRECT(ReserveRestProc);
+#undef TARN_DIRECT
 }
 
 }  // namespace tarn
