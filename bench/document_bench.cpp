@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/parser_classes.h"
+#include "editor/control/parser_classes.h"
 #include "editor/model/plain_document_editor.h"
 #include "editor/parser/parser_options.h"
 

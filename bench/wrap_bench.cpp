@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "editor/model/pointer_string_list.h"
 #include "editor/model/wrap.h"
 

@@ -33,8 +33,8 @@
 #include <memory>
 #include <string>
 
-#include "editor/model/cell_map.h"
-#include "editor/model/delimiters.h"
+#include "editor/text/cell_map.h"
+#include "editor/text/delimiters.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
 #include "editor/parser/parser_editor.h"

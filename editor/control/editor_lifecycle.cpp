@@ -3,7 +3,7 @@
 #include "editor/control/editor.h"
 #include "editor/control/editor_screen.h"
 #include "editor/model/editor_strings.h"
-#include "editor/model/parser_classes.h"
+#include "editor/control/parser_classes.h"
 #include "editor/model/screen_strings.h"
 #include "platform/portable/messages.h"
 

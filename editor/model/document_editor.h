@@ -9,7 +9,7 @@
 // break as 2.
 #pragma once
 
-#include "editor/model/delimiters.h"
+#include "editor/text/delimiters.h"
 
 namespace tarn {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editor/model/cell_map.h"
+#include "editor/text/cell_map.h"
 
 namespace tarn {
 

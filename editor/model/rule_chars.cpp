@@ -1,7 +1,7 @@
 #include "editor/model/rule_chars.h"
 
-#include "editor/model/dbcs_text.h"
-#include "editor/model/lead_bytes.h"
+#include "editor/text/dbcs_text.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 

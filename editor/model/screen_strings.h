@@ -25,7 +25,7 @@
 #include "editor/model/state_tokenizer.h"
 #include "editor/model/undo.h"
 #include "editor/model/wrap.h"
-#include "editor/model/wrap_option.h"
+#include "editor/settings/wrap_option.h"
 
 namespace tarn {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "editor/parser/char_classes.h"
 #include "editor/parser/handler_layout.h"
 #include "editor/parser/scanners.h"

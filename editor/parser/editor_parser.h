@@ -21,7 +21,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "editor/parser/parser_editor.h"
 #include "editor/parser/token_kind.h"
 

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 

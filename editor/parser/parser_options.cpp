@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "editor/parser/char_classes.h"
 #include "editor/parser/editor_parser.h"
 #include "editor/parser/handler_layout.h"

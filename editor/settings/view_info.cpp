@@ -1,6 +1,6 @@
 #include "editor/settings/view_info.h"
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 

@@ -4,7 +4,7 @@
 // texts.
 #include <random>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "editor_fixture.h"
 
 namespace tarn::test {

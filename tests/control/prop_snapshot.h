@@ -4,7 +4,7 @@
 // and see which setting differs; and a filler that moves them all.
 #pragma once
 
-#include "editor/model/wrap_option.h"
+#include "editor/settings/wrap_option.h"
 #include "editor/settings/carrier/editor_prop.h"
 #include "settings/settings_fixtures.h"
 

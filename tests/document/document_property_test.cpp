@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/cell_map.h"
+#include "editor/text/cell_map.h"
 #include "tests/document/fake_editor.h"
 
 namespace tarn::test {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/cell_map.h"
+#include "editor/text/cell_map.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/parser_classes.h"
+#include "editor/control/parser_classes.h"
 #include "tests/document/fake_editor.h"
 
 namespace tarn::test {

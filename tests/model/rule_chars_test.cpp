@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/dbcs_text.h"
+#include "editor/text/dbcs_text.h"
 #include "editor/model/rule_chars.h"
-#include "editor/model/wrap_option.h"
+#include "editor/settings/wrap_option.h"
 
 namespace tarn {
 namespace {

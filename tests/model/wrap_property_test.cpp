@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/model/cell_map.h"
-#include "editor/model/dbcs_text.h"
+#include "editor/text/cell_map.h"
+#include "editor/text/dbcs_text.h"
 #include "editor/model/pointer_string_list.h"
 #include "editor/model/split_text.h"
 #include "editor/model/wrap.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "editor/parser/editor_parser.h"
 #include "editor/parser/html_parser.h"
 #include "random_settings.h"

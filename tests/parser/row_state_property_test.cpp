@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "editor/parser/editor_parser.h"
 #include "editor/parser/parse_row.h"
 #include "row_tokens.h"

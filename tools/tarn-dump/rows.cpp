@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/cell_map.h"
+#include "editor/text/cell_map.h"
 #include "editor/model/plain_document_editor.h"
-#include "editor/model/wrap_option.h"
+#include "editor/settings/wrap_option.h"
 #include "platform/portable/exceptions.h"
 #include "tools/tarn-dump/command.h"
 

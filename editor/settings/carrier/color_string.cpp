@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 #include "platform/portable/exceptions.h"
 
 namespace tarn::tarncore {

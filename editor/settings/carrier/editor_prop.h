@@ -8,7 +8,7 @@
 // copied up to there.
 #pragma once
 
-#include "editor/model/wrap_option.h"
+#include "editor/settings/wrap_option.h"
 #include "editor/settings/carrier/prop_editor.h"
 #include "platform/portable/persistent.h"
 

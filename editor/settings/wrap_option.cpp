@@ -1,4 +1,4 @@
-#include "editor/model/wrap_option.h"
+#include "editor/settings/wrap_option.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/model/cell_cursor.h"
+#include "editor/text/cell_cursor.h"
 
 namespace tarn {
 

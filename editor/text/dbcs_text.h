@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 

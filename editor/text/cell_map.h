@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/model/delimiters.h"
+#include "editor/text/delimiters.h"
 
 namespace tarn {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/cell_map.h"
-#include "editor/model/delimiters.h"
+#include "editor/text/cell_map.h"
+#include "editor/text/delimiters.h"
 
 namespace tarn {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/model/delimiters.h"
+#include "editor/text/delimiters.h"
 
 namespace tarn {
 

@@ -1,8 +1,8 @@
-#include "editor/model/dbcs_text.h"
+#include "editor/text/dbcs_text.h"
 
 #include <algorithm>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 

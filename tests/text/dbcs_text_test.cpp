@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/dbcs_text.h"
+#include "editor/text/dbcs_text.h"
 #include "editor/model/pointer_string_list.h"
 #include "editor/model/split_text.h"
 

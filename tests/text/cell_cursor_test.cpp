@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/cell_cursor.h"
-#include "editor/model/cell_map.h"
+#include "editor/text/cell_cursor.h"
+#include "editor/text/cell_map.h"
 
 namespace tarn {
 namespace {

@@ -1,11 +1,11 @@
-#include "editor/model/cell_map.h"
+#include "editor/text/cell_map.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 
-#include "editor/model/lead_bytes.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 namespace {

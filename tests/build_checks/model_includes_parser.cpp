@@ -1,0 +1,1 @@
+#include "editor/parser/editor_parser.h"

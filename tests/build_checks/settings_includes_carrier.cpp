@@ -1,0 +1,1 @@
+#include "editor/settings/carrier/editor_prop.h"

@@ -1,0 +1,1 @@
+#include "editor/model/screen_strings.h"
