@@ -198,9 +198,9 @@ void TRowStore::SetData(int Row, void* Value) {
 
 void TRowStore::CheckTotal(size_t Removed, size_t Added) const {
   // In 64 bits: Added alone may be anything a caller hands in.
-  const int64_t total =
-      static_cast<int64_t>(FBytes - Removed) + static_cast<int64_t>(std::min<size_t>(Added, INT64_MAX / 2));
-  if (total > kMaxTextBytes) throw ETextTooLarge(total);
+  const int64_t total = static_cast<int64_t>(FBytes - Removed) +
+                        static_cast<int64_t>(std::min<size_t>(Added, INT64_MAX / 2));
+  if (total > MaxTextBytes()) throw ETextTooLarge(total);
 }
 
 void TRowStore::SetText(int Row, std::string_view Text) {
@@ -366,7 +366,7 @@ void TRowStore::Replace(int First, int Old, const TRowStore& Source, int From, i
 
 void TRowStore::InsertRows(int At, int N, std::string_view Text) {
   if (N <= 0) return;
-  if (!Text.empty() && static_cast<size_t>(N) > static_cast<size_t>(kMaxTextBytes) / Text.size())
+  if (!Text.empty() && static_cast<size_t>(N) > static_cast<size_t>(MaxTextBytes()) / Text.size())
     throw ETextTooLarge(static_cast<int64_t>(Text.size()) * N);
   CheckTotal(0, Text.size() * static_cast<size_t>(N));
   TSource src(Text, N);

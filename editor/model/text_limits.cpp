@@ -7,19 +7,33 @@
 
 namespace tarn {
 
+// Compiled to Shift_JIS (the source's execution character set).
 const char kTextTooLargeMessage[] =
-    "\x83\x65\x83\x4c\x83\x58\x83\x67\x82\xaa\x91\xe5\x82\xab\x82\xb7\x82\xac\x82\xdc"
-    "\x82\xb7\x81\x42\x31\x20\x82\xc2\x82\xcc\x95\xb6\x8f\x91\x82\xc9\x93\xfc\x82\xe9"
-    "\x82\xcc\x82\xcd\x20\x32\x2c\x31\x34\x37\x2c\x34\x38\x33\x2c\x36\x34\x37\x20\x83"
-    "\x6f\x83\x43\x83\x67\x82\xdc\x82\xc5\x82\xc5\x82\xb7\x81\x42";
+    "テキストが大きすぎます。1 つの文書に入るのは 2,147,483,647 バイトまでです。";
+
+namespace {
+int64_t gMaxTextBytes = kMaxTextBytes;
+}  // namespace
+
+int64_t MaxTextBytes() {
+  return gMaxTextBytes;
+}
+
+TTextLimitForTesting::TTextLimitForTesting(int64_t Bytes) : FSaved(gMaxTextBytes) {
+  gMaxTextBytes = std::min(Bytes, kMaxTextBytes);
+}
+
+TTextLimitForTesting::~TTextLimitForTesting() {
+  gMaxTextBytes = FSaved;
+}
 
 ETextTooLarge::ETextTooLarge(int64_t Bytes)
     : Exception("the text would be at least " + std::to_string(Bytes) + " bytes, more than the " +
-                std::to_string(kMaxTextBytes) + " a document holds"),
+                std::to_string(MaxTextBytes()) + " a document holds"),
       FBytes(Bytes) {}
 
 void CheckTextBytes(int64_t Bytes) {
-  if (Bytes > kMaxTextBytes) throw ETextTooLarge(Bytes);
+  if (Bytes > gMaxTextBytes) throw ETextTooLarge(Bytes);
 }
 
 namespace {
@@ -98,7 +112,7 @@ void CheckReplaceFits(const TPointerStringList& Rows, int First, int Count, std:
   // breaks made CR LF; the rows around it keep theirs.
   const int64_t rest = DocumentTextBytes(Rows) - RangeTextBytes(Rows, First, Count);
   // Each byte of Text becomes at most two: look closer only near the limit.
-  if (rest + 2 * static_cast<int64_t>(Text.size()) <= kMaxTextBytes) return;
+  if (rest + 2 * static_cast<int64_t>(Text.size()) <= gMaxTextBytes) return;
   CheckTextBytes(rest + NormalizedTextBytes(Text));
 }
 

@@ -31,11 +31,11 @@ class TPointerStringList;
 constexpr int64_t kMaxTextBytes = INT32_MAX;
 constexpr int64_t kMaxLineBytes = INT32_MAX;
 
-// "テキストが大きすぎます。1 つの文書に入るのは 2,147,483,647 バイトまでです。"
-// in Shift_JIS: what the program shows for ETextTooLarge.
+// What the program shows for ETextTooLarge (Shift_JIS): "テキストが大きす
+// ぎます。1 つの文書に入るのは 2,147,483,647 バイトまでです。"
 extern const char kTextTooLargeMessage[];
 
-// A text that would pass kMaxTextBytes. The message (English, for the
+// A text that would pass MaxTextBytes(). The message (English, for the
 // tools) gives the size it would have had, or at least that size when the
 // reading stopped early.
 class ETextTooLarge : public Exception {
@@ -47,7 +47,21 @@ class ETextTooLarge : public Exception {
   int64_t FBytes;
 };
 
-// Raises ETextTooLarge when Bytes > kMaxTextBytes.
+// The limit in force: kMaxTextBytes, lowered only by a test (the object
+// below, for its lifetime) so that every door can be tried with small texts.
+int64_t MaxTextBytes();
+class TTextLimitForTesting {
+ public:
+  explicit TTextLimitForTesting(int64_t Bytes);
+  ~TTextLimitForTesting();
+  TTextLimitForTesting(const TTextLimitForTesting&) = delete;
+  TTextLimitForTesting& operator=(const TTextLimitForTesting&) = delete;
+
+ private:
+  int64_t FSaved;
+};
+
+// Raises ETextTooLarge when Bytes > MaxTextBytes().
 void CheckTextBytes(int64_t Bytes);
 
 // The bytes Text becomes inside a document when every CR, LF and CR LF in

@@ -20,12 +20,12 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/text/cell_cursor.h"
-#include "editor/text/cell_map.h"
-#include "editor/text/delimiters.h"
 #include "editor/model/pointer_string_list.h"
 #include "editor/model/rule_chars.h"
 #include "editor/settings/wrap_option.h"
+#include "editor/text/cell_cursor.h"
+#include "editor/text/cell_map.h"
+#include "editor/text/delimiters.h"
 
 namespace tarn {
 
