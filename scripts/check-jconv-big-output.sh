@@ -19,7 +19,9 @@ trap 'rm -rf "$work"' EXIT
 # ASCII lines with LF breaks: made CR LF, the output is larger than the input.
 line='0123456789 abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789'
 lines=$(( size / (${#line} + 2) + 1 ))
+set +o pipefail  # yes ends by SIGPIPE when head has enough
 yes "$line" | head -n "$lines" > "$work/in.txt"
+set -o pipefail
 expected=$(( lines * (${#line} + 2) ))
 tarn_wine_prefix
 status=0

@@ -26,7 +26,7 @@ class TZeroLine {
                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (p == MAP_FAILED) return;
     FData = static_cast<char*>(p);
-    std::memcpy(FData + Size - Tail.size(), Tail.data(), Tail.size());
+    if (!Tail.empty()) std::memcpy(FData + Size - Tail.size(), Tail.data(), Tail.size());
   }
   ~TZeroLine() {
     if (FData) munmap(FData, FSize);
