@@ -124,6 +124,7 @@ void TEditorStrings::LoadFromFile(const std::string& FileName) {
   // Read into rows of their own first, so that a text too large for a
   // document leaves this one as it was.
   TEditorStringList loaded;
+  auto quiet = UpdateBracket(loaded);
   try {
     LoadRowsFromFile(FileName, loaded);
   } catch (const ETextTooLarge&) {

@@ -49,12 +49,15 @@ void LoadRowsFromStream(std::FILE* Stream, TPointerStringList& Rows) {
   std::string pending;  // a line begun in an earlier block
   // Refused before a row or the pending line would pass the limit, so no
   // line is ever held beyond it.
+  const int64_t limit = MaxTextBytes();
   auto fits = [&](size_t More) {
-    CheckTextBytes(loaded + static_cast<int64_t>(pending.size()) + static_cast<int64_t>(More));
+    const int64_t bytes =
+        loaded + static_cast<int64_t>(pending.size()) + static_cast<int64_t>(More);
+    if (bytes > limit) throw ETextTooLarge(bytes);
   };
   auto add = [&](std::string_view Row, TEndKind Kind) {
     const int64_t bytes = static_cast<int64_t>(Row.size()) + (Kind == ekLineBreak ? 2 : 0);
-    CheckTextBytes(loaded + bytes);
+    if (loaded + bytes > limit) throw ETextTooLarge(loaded + bytes);
     Rows.AddRow(Row, Kind);
     loaded += bytes;
   };

@@ -197,10 +197,11 @@ void TRowStore::SetData(int Row, void* Value) {
 }
 
 void TRowStore::CheckTotal(size_t Removed, size_t Added) const {
-  // In 64 bits: Added alone may be anything a caller hands in.
-  const int64_t total = static_cast<int64_t>(FBytes - Removed) +
-                        static_cast<int64_t>(std::min<size_t>(Added, INT64_MAX / 2));
-  if (total > MaxTextBytes()) throw ETextTooLarge(total);
+  // FBytes - Removed never passes the limit; Added may be anything.
+  const size_t room = static_cast<size_t>(MaxTextBytes()) - (FBytes - Removed);
+  if (Added > room)
+    throw ETextTooLarge(static_cast<int64_t>(FBytes - Removed) +
+                        static_cast<int64_t>(std::min<size_t>(Added, INT64_MAX / 2)));
 }
 
 void TRowStore::SetText(int Row, std::string_view Text) {

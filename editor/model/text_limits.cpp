@@ -11,13 +11,11 @@ namespace tarn {
 const char kTextTooLargeMessage[] =
     "テキストが大きすぎます。1 つの文書に入るのは 2,147,483,647 バイトまでです。";
 
-namespace {
+namespace text_limits_detail {
 int64_t gMaxTextBytes = kMaxTextBytes;
-}  // namespace
+}  // namespace text_limits_detail
 
-int64_t MaxTextBytes() {
-  return gMaxTextBytes;
-}
+using text_limits_detail::gMaxTextBytes;
 
 TTextLimitForTesting::TTextLimitForTesting(int64_t Bytes) : FSaved(gMaxTextBytes) {
   gMaxTextBytes = std::min(Bytes, kMaxTextBytes);

@@ -49,7 +49,13 @@ class ETextTooLarge : public Exception {
 
 // The limit in force: kMaxTextBytes, lowered only by a test (the object
 // below, for its lifetime) so that every door can be tried with small texts.
-int64_t MaxTextBytes();
+namespace text_limits_detail {
+extern int64_t gMaxTextBytes;
+}  // namespace text_limits_detail
+// Inline: the loader and the row store ask for every row.
+inline int64_t MaxTextBytes() {
+  return text_limits_detail::gMaxTextBytes;
+}
 class TTextLimitForTesting {
  public:
   explicit TTextLimitForTesting(int64_t Bytes);
