@@ -2,6 +2,7 @@
 
 #include "editor/model/file_loader.h"
 #include "editor/model/screen_strings.h"
+#include "editor/model/text_limits.h"
 #include "platform/portable/finally.h"
 
 namespace tarn {
@@ -98,6 +99,7 @@ void TEditorStrings::Clear() {
 }
 
 void TEditorStrings::SetTextStr(const std::string& Value) {
+  CheckTextBytes(SetTextBytes(Value));
   auto bracket = UpdateBracket(*this);
   TEditorScreenStrings& rows = Rows();
   rows.Clear();
@@ -119,8 +121,23 @@ void TEditorStrings::Assign(const TPersistent* Source) {
 void TEditorStrings::LoadFromFile(const std::string& FileName) {
   auto bracket = UpdateBracket(*this);
   TEditorScreenStrings& rows = Rows();
+  // Read into rows of their own first, so that a text too large for a
+  // document leaves this one as it was.
+  TEditorStringList loaded;
+  auto quiet = UpdateBracket(loaded);
+  try {
+    LoadRowsFromFile(FileName, loaded);
+  } catch (const ETextTooLarge&) {
+    throw;
+  } catch (...) {
+    // A file that cannot be opened or read: the old text is gone and the
+    // rows read so far stay.
+    rows.Clear();
+    rows.SwapRows(loaded);
+    throw;
+  }
   rows.Clear();
-  LoadRowsFromFile(FileName, rows);
+  rows.SwapRows(loaded);
   if (rows.WordWrap()) rows.RewrapAll();
   rows.ComputeStates();
   rows.RepaintEditors();

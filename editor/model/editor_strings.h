@@ -51,7 +51,10 @@ class TEditorStrings : public TStrings {
   void Assign(const TPersistent* Source) override;
 
   // Replaces the text by the file's rows (file_loader.h). The old text and
-  // the history are gone even when the file cannot be opened (EFOpenError).
+  // the history are gone even when the file cannot be opened (EFOpenError)
+  // or read (EReadError); a text past kMaxTextBytes (ETextTooLarge,
+  // text_limits.h) leaves the document as it was. SetTextStr refuses such
+  // a text the same way.
   virtual void LoadFromFile(const std::string& FileName);
 
  protected:

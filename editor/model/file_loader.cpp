@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "editor/model/text_limits.h"
 #include "platform/portable/exceptions.h"
 
 namespace tarn {
@@ -44,7 +45,22 @@ class TBreakFinder {
 
 void LoadRowsFromStream(std::FILE* Stream, TPointerStringList& Rows) {
   std::vector<char> buffer(kLoadBlockSize);
+  int64_t loaded = 0;   // text bytes of the rows added, a CR LF per line break
   std::string pending;  // a line begun in an earlier block
+  // Refused before a row or the pending line would pass the limit, so no
+  // line is ever held beyond it.
+  const int64_t limit = MaxTextBytes();
+  auto fits = [&](size_t More) {
+    const int64_t bytes =
+        loaded + static_cast<int64_t>(pending.size()) + static_cast<int64_t>(More);
+    if (bytes > limit) throw ETextTooLarge(bytes);
+  };
+  auto add = [&](std::string_view Row, TEndKind Kind) {
+    const int64_t bytes = static_cast<int64_t>(Row.size()) + (Kind == ekLineBreak ? 2 : 0);
+    if (loaded + bytes > limit) throw ETextTooLarge(loaded + bytes);
+    Rows.AddRow(Row, Kind);
+    loaded += bytes;
+  };
   bool skipLf = false;  // the last block ended with a CR
   bool ended = false;   // a 0x1A was met
   while (!ended) {
@@ -66,14 +82,16 @@ void LoadRowsFromStream(std::FILE* Stream, TPointerStringList& Rows) {
     while (p < end) {
       const char* stop = breaks.Next(p);
       if (stop == end) {
+        fits(static_cast<size_t>(end - p));
         pending.append(p, static_cast<size_t>(end - p));
         break;
       }
       if (pending.empty()) {
-        Rows.AddRow(std::string_view(p, static_cast<size_t>(stop - p)), ekLineBreak);
+        add(std::string_view(p, static_cast<size_t>(stop - p)), ekLineBreak);
       } else {
+        fits(static_cast<size_t>(stop - p));
         pending.append(p, static_cast<size_t>(stop - p));
-        Rows.AddRow(pending, ekLineBreak);
+        add(pending, ekLineBreak);
         pending.clear();
       }
       p = stop + 1;
@@ -86,7 +104,7 @@ void LoadRowsFromStream(std::FILE* Stream, TPointerStringList& Rows) {
       }
     }
   }
-  if (!pending.empty()) Rows.AddRow(pending, ekEndOfText);
+  if (!pending.empty()) add(pending, ekEndOfText);
 }
 
 void LoadRowsFromFile(const std::string& FileName, TPointerStringList& Rows) {

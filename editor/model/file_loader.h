@@ -16,8 +16,9 @@ namespace tarn {
 constexpr size_t kLoadBlockSize = 8192;
 
 // Appends the rows of the file to Rows (attribute words hold the end kind
-// only). Raises EFOpenError when the file cannot be opened and EReadError
-// when a read fails; the rows read so far stay.
+// only). Raises EFOpenError when the file cannot be opened, EReadError
+// when a read fails and ETextTooLarge (text_limits.h) as soon as the rows
+// read would make a text past kMaxTextBytes; the rows read so far stay.
 void LoadRowsFromFile(const std::string& FileName, TPointerStringList& Rows);
 
 // The same for an open stream, read from its current position.

@@ -82,6 +82,10 @@ class TPointerStringList : public TStrings {
   // Replaces rows First ... First + Old - 1 by copies of all of Rows.
   void ReplaceRowRange(int First, int Old, const TPointerStringList& Rows);
 
+  // Exchanges all rows (texts, attribute words, RowData) with Other's,
+  // without notification: for a caller that built the rows elsewhere, inside
+  // its own update bracket.
+  void SwapRows(TPointerStringList& Other) noexcept { FRows.Swap(Other.FRows); }
   // The storage itself, for readers that walk many rows.
   const TRowStore& Store() const { return FRows; }
   // Heap bytes held by the rows.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/model/text_limits.h"
+
 namespace tarn {
 
 namespace {
@@ -194,11 +196,21 @@ void TRowStore::SetData(int Row, void* Value) {
   }
 }
 
+void TRowStore::CheckTotal(size_t Removed, size_t Added) const {
+  // FBytes - Removed never passes the limit; Added may be anything.
+  const size_t room = static_cast<size_t>(MaxTextBytes()) - (FBytes - Removed);
+  if (Added > room)
+    throw ETextTooLarge(static_cast<int64_t>(FBytes - Removed) +
+                        static_cast<int64_t>(std::min<size_t>(Added, INT64_MAX / 2)));
+}
+
 void TRowStore::SetText(int Row, std::string_view Text) {
   auto [b, i] = Locate(Row);
   TBlock& k = Block(b);
   const uint32_t begin = k.Begin(i);
   const uint32_t oldLength = k.Ends[i] - begin;
+  CheckTotal(oldLength, Text.size());
+  FBytes += Text.size() - oldLength;  // modulo 2^64, exact once added up
   // The text may be a view into this block's own bytes.
   std::string copy(Text);
   k.Bytes.replace(begin, oldLength, copy);
@@ -239,12 +251,14 @@ void TRowStore::StartBlock(size_t Bytes) {
 }
 
 void TRowStore::Append(std::string_view Text, uint32_t Attribute, void* Data) {
+  CheckTotal(0, Text.size());
   if (FBlocks.empty() || FBlocks.back()->Rows() >= kTargetRows ||
       FBlocks.back()->Bytes.size() + Text.size() > kTargetBytes)
     StartBlock(Text.size());
   const int b = BlockCount() - 1;
   TBlock& k = Block(b);
   k.Bytes.append(Text);
+  FBytes += Text.size();
   k.Ends.push_back(static_cast<uint32_t>(k.Bytes.size()));
   k.Attrs.push_back(Attribute);
   if (Data) k.Data.emplace_back(static_cast<uint32_t>(k.Rows() - 1), Data);
@@ -270,6 +284,7 @@ void TRowStore::SpliceBlock(int B, int Local, int Old, const TSource& Src) {
   // Bytes: one move of the block's tail, then the new texts in place.
   const size_t bytes = Src.Bytes();
   k.Bytes.replace(begin, end - begin, bytes, '\0');
+  FBytes = FBytes - (end - begin) + bytes;
   const uint32_t delta = static_cast<uint32_t>(bytes) - (end - begin);  // modulo 2^32
   for (int i = Local + Old; i < k.Rows(); ++i) k.Ends[i] += delta;
 
@@ -319,6 +334,8 @@ void TRowStore::SpliceBlock(int B, int Local, int Old, const TSource& Src) {
 void TRowStore::Replace(int First, int Old, const TRowStore& Source, int From, int N) {
   if (Old == 0 && N == 0) return;
   TSource src(Source, From, N);
+  // Refused before anything changes; the splices below cannot pass it.
+  CheckTotal(ByteCount(First, Old), src.Bytes());
   if (FBlocks.empty()) StartBlock(src.Bytes());
   auto [b, local] = LocatePosition(First);
   if (local + Old <= Block(b).Rows()) {
@@ -334,6 +351,7 @@ void TRowStore::Replace(int First, int Old, const TRowStore& Source, int From, i
   while (remaining > 0 && remaining >= Block(e).Rows()) {
     remaining -= Block(e).Rows();
     FLineEnds -= Block(e).LineEnds;
+    FBytes -= Block(e).Bytes.size();
     FCount -= Block(e).Rows();
     ++e;
   }
@@ -349,6 +367,9 @@ void TRowStore::Replace(int First, int Old, const TRowStore& Source, int From, i
 
 void TRowStore::InsertRows(int At, int N, std::string_view Text) {
   if (N <= 0) return;
+  if (!Text.empty() && static_cast<size_t>(N) > static_cast<size_t>(MaxTextBytes()) / Text.size())
+    throw ETextTooLarge(static_cast<int64_t>(Text.size()) * N);
+  CheckTotal(0, Text.size() * static_cast<size_t>(N));
   TSource src(Text, N);
   if (FBlocks.empty()) StartBlock(src.Bytes());
   auto [b, local] = LocatePosition(At);
@@ -366,6 +387,7 @@ void TRowStore::Clear() {
   FBlocks.clear();
   FCount = 0;
   FLineEnds = 0;
+  FBytes = 0;
   BlocksChanged();
 }
 
@@ -463,12 +485,6 @@ size_t TRowStore::ByteCount(int First, int N) const {
     ++b;
     i = 0;
   }
-  return total;
-}
-
-size_t TRowStore::TotalBytes() const {
-  size_t total = 0;
-  for (const auto& k : FBlocks) total += k->Bytes.size();
   return total;
 }
 

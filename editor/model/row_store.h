@@ -9,6 +9,11 @@
 //     rows with tokenizer state bits set, exactly, after every operation;
 //   - blocks hold about kTargetBytes of text or kTargetRows rows, never more
 //     than twice that unless one row alone is larger.
+//   - the rows hold at most kMaxTextBytes (text_limits.h) of text: a change
+//     past it is refused with ETextTooLarge before anything changes. So no
+//     block holds more than 2^31 - 1 bytes and its 32-bit end offsets are
+//     exact; 64-bit offsets would make every row cost 12 bytes instead of 8
+//     for texts the editor's 32-bit positions could not address anyway.
 // So a one-row edit moves at most one block's bytes, whatever the size of
 // the document, and a row costs 8 bytes besides its text. Rows and logical
 // lines are found through Fenwick trees over the blocks' counts: a lookup
@@ -77,7 +82,7 @@ class TRowStore {
 
   // Total text bytes of rows First ... First + N - 1.
   size_t ByteCount(int First, int N) const;
-  size_t TotalBytes() const;
+  size_t TotalBytes() const { return FBytes; }
   // Heap bytes the store holds (buffers at their capacity, block records).
   size_t AllocatedBytes() const;
 
@@ -154,11 +159,15 @@ class TRowStore {
   bool TryMerge(int B);  // B with B + 1
   void StartBlock(size_t Bytes);
   static void Trim(TBlock& K);
+  // Raises ETextTooLarge when the text bytes, less Removed and plus Added,
+  // would pass kMaxTextBytes.
+  void CheckTotal(size_t Removed, size_t Added) const;
 
   // Blocks by pointer, so that adding or removing one moves pointers only.
   std::vector<std::unique_ptr<TBlock>> FBlocks;
   int FCount = 0;
   int FLineEnds = 0;
+  size_t FBytes = 0;  // text bytes of all rows
   // 1-based Fenwick trees over the blocks' row counts and line-end counts.
   mutable std::vector<int> FRowTree;
   mutable std::vector<int> FLineTree;

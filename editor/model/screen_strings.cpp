@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editor/model/text_limits.h"
 #include "platform/portable/finally.h"
 
 namespace tarn {
@@ -247,6 +248,7 @@ void TEditorScreenStrings::InsertRows(int At, const TPointerStringList& Rows) {
 void TEditorScreenStrings::ReplaceRows(int First, int Count, const std::string& Text) {
   if (First < 0 || Count < 0 || First + Count > this->Count() || (Count == 0 && Text.empty()))
     return;
+  CheckReplaceFits(*this, First, Count, Text);  // ETextTooLarge, nothing changed
   if (First == this->Count() && Count == 0 && First > 0 && EndKind(First - 1) == ekEndOfText) {
     // There is no place after a last row without a line break: text put
     // there continues that row.

@@ -115,6 +115,8 @@ class TEditorScreenStrings : public TEditorStringList {
   // line break: continues that row). At the end of the text the last new
   // row ends as the new text does, and nothing left there leaves no row.
   // Does nothing for a range outside the list, or Count 0 and empty Text.
+  // Raises ETextTooLarge (text_limits.h), changing nothing, when the text
+  // would pass kMaxTextBytes.
   void ReplaceRows(int First, int Count, const std::string& Text);
   // Row moves, each in its own update bracket; rows keep their text,
   // attribute word and RowData.

@@ -40,14 +40,16 @@ void TLineWrapper::WrapText(const std::string& Text, TPointerStringList& List) {
 
 int TLineWrapper::CountRows(std::string_view Line) {
   if (!FSettings.WordWrap) return 1;
-  return static_cast<int>(CutLine(Line).size());
+  FCells.Reset(Line, FMapper, FSettings.Layout());
+  if (FCells.CellCount() < FSettings.WrapByte) return 1;
+  return static_cast<int>(Cut(Line, false));
 }
 
 const std::vector<TRowCut>& TLineWrapper::CutLine(std::string_view Line) {
   FCuts.clear();
-  const int length = static_cast<int>(Line.size());
+  const TCellIndex length = static_cast<TCellIndex>(Line.size());
   if (!FSettings.WordWrap) {
-    FCuts.push_back({0, length, 0, DisplayWidth(Line, FSettings.Layout()), ekLineBreak});
+    FCuts.push_back({0, length, 0, LineCellCount(Line, FSettings.Layout()), ekLineBreak});
     return FCuts;
   }
   FCells.Reset(Line, FMapper, FSettings.Layout());
@@ -55,27 +57,30 @@ const std::vector<TRowCut>& TLineWrapper::CutLine(std::string_view Line) {
     FCuts.push_back({0, length, 0, FCells.CellCount(), ekLineBreak});
     return FCuts;
   }
-  Cut(Line);
+  Cut(Line, true);
   return FCuts;
 }
 
 // The cut loop over the line's cell map. The cursor stands on the last cell
-// a row keeps; the row is the line's bytes up to and including Pos.
-void TLineWrapper::Cut(std::string_view Line) {
+// a row keeps; the row is the line's bytes up to and including Pos. Cells
+// and positions are 64-bit, so the last row of a line near 2^31 bytes is cut
+// as exactly as the first.
+TCellIndex TLineWrapper::Cut(std::string_view Line, bool Keep) {
   const TWrapSettings& s = FSettings;
-  const int length = static_cast<int>(Line.size());
-  const int w = std::max(1, s.WrapByte);
-  const int wordLimit = w / 3;
-  const int leadLimit = (w / 5) * 4;
+  const TCellIndex length = static_cast<TCellIndex>(Line.size());
+  const TCellIndex w = std::max(1, s.WrapByte);
+  const TCellIndex wordLimit = w / 3;
+  const TCellIndex leadLimit = (w / 5) * 4;
   TLineCells& c = FCells;  // reset over Line, on cell 1
 
-  int d = 1;     // first cell of the current row
-  int from = 1;  // first byte of the current row
+  TCellIndex d = 1;     // first cell of the current row
+  TCellIndex from = 1;  // first byte of the current row
+  TCellIndex rows = 0;
   auto rowLength = [&] { return c.Cell() - d + 1; };
   // By whole characters: a step that lands on a left half takes the rest.
   // False when the cursor is already on cell 1 and cannot move.
   auto stepBack = [&] {
-    int before = c.Cell();
+    TCellIndex before = c.Cell();
     c.Prior();
     if (c.Code() == ccLeftHalf) c.Prior();
     return c.Cell() < before;
@@ -84,10 +89,12 @@ void TLineWrapper::Cut(std::string_view Line) {
     c.Next();
     if (c.Code() == ccLeftHalf) c.Next();
   };
-  auto emit = [&](int lastByte, int lastCell, TEndKind kind) {
-    int first = std::min(from - 1, length);
-    int count = std::max(0, std::min(lastByte, length) - first);
-    FCuts.push_back({first, count, d - 1, std::max(0, lastCell - d + 1), kind});
+  auto emit = [&](TCellIndex lastByte, TCellIndex lastCell, TEndKind kind) {
+    ++rows;
+    if (!Keep) return;
+    TCellIndex first = std::min(from - 1, length);
+    TCellIndex count = std::max<TCellIndex>(0, std::min(lastByte, length) - first);
+    FCuts.push_back({first, count, d - 1, std::max<TCellIndex>(0, lastCell - d + 1), kind});
   };
 
   c.MoveTo(d + w - 1);
@@ -139,11 +146,13 @@ void TLineWrapper::Cut(std::string_view Line) {
   if (d < c.Cell()) {
     emit(length, c.Cell() - 1, ekLineBreak);
   } else if (s.FollowRetMark) {
-    FCuts.back().EndKind = ekLineBreak;
+    if (Keep) FCuts.back().EndKind = ekLineBreak;
   } else {
     // The line ended exactly at a cut: an empty row carries its line break.
-    FCuts.push_back({length, 0, c.CellCount(), 0, ekLineBreak});
+    ++rows;
+    if (Keep) FCuts.push_back({length, 0, c.CellCount(), 0, ekLineBreak});
   }
+  return rows;
 }
 
 void WrapText(const std::string& Text, TPointerStringList& List, const TWrapSettings& Settings) {

@@ -20,12 +20,12 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/text/cell_cursor.h"
-#include "editor/text/cell_map.h"
-#include "editor/text/delimiters.h"
 #include "editor/model/pointer_string_list.h"
 #include "editor/model/rule_chars.h"
 #include "editor/settings/wrap_option.h"
+#include "editor/text/cell_cursor.h"
+#include "editor/text/cell_map.h"
+#include "editor/text/delimiters.h"
 
 namespace tarn {
 
@@ -50,11 +50,13 @@ struct TWrapSettings {
 };
 
 // One row of a cut line: its bytes and its cells within the line (0-based).
+// 64-bit: exact for a line of any length a document holds (text_limits.h),
+// whose cells may number several times its bytes.
 struct TRowCut {
-  int FirstByte;
-  int ByteCount;
-  int FirstCell;
-  int CellCount;
+  TCellIndex FirstByte;
+  TCellIndex ByteCount;
+  TCellIndex FirstCell;
+  TCellIndex CellCount;
   TEndKind EndKind;
 };
 
@@ -75,13 +77,16 @@ class TLineWrapper {
   // ekLineBreak; other attribute fields are 0. An empty text gives one
   // empty row; with WordWrap off every line is one row.
   void WrapText(const std::string& Text, TPointerStringList& List);
-  // The number of rows WrapText makes of one logical line (no line breaks).
+  // The number of rows WrapText makes of one logical line (no line breaks),
+  // counted without keeping the cuts.
   int CountRows(std::string_view Line);
   // The rows of one logical line as cuts (WordWrap on or off).
   const std::vector<TRowCut>& CutLine(std::string_view Line);
 
  private:
-  void Cut(std::string_view Line);
+  // Cuts the line; with Keep the rows go to FCuts, else only counted.
+  // Returns the number of rows.
+  TCellIndex Cut(std::string_view Line, bool Keep);
 
   TWrapSettings FSettings;
   TCellMapper FMapper;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 
@@ -12,12 +13,13 @@ namespace {
 
 // Cells a tab takes, given the output length before it. Guarded against
 // widths below 1 so that a bad setting cannot divide by zero.
-int TabCells(int Before, const TCellLayout& Layout) {
-  int tab = std::max(1, Layout.TabSpaceCount);
-  int cells = tab - Before % tab;
+// Before is 64-bit: a long line of tabs is wider than an int.
+int TabCells(TCellIndex Before, const TCellLayout& Layout) {
+  const int tab = std::max(1, Layout.TabSpaceCount);
+  int cells = tab - static_cast<int>(Before % tab);
   if (Layout.WordWrap) {
-    int wrap = std::max(1, Layout.WrapByte);
-    cells = std::min(cells, wrap - Before % wrap);
+    const int wrap = std::max(1, Layout.WrapByte);
+    cells = std::min(cells, wrap - static_cast<int>(Before % wrap));
   }
   return cells;
 }
@@ -59,7 +61,7 @@ void TCellMapper::Build(std::string_view Text, const TCellLayout& Layout, std::s
   for (size_t i = 0; i < n; ++i) {
     unsigned char b = Text[i];
     if (b == '\t' && !trail) {
-      int cells = TabCells(static_cast<int>(out - begin), Layout);
+      int cells = TabCells(out - begin, Layout);
       *out = FCode[b];
       for (int k = 1; k < cells; ++k) out[k] = ccTabFill;
       out += cells;
@@ -82,30 +84,30 @@ void TLineCells::Reset(std::string_view Text, const TCellMapper& Mapper,
   FSegment = 0;
   FFloor = 0;
   FRunStart = FRunEnd = 0;
-  const int n = static_cast<int>(Text.size());
+  const TCellIndex n = static_cast<TCellIndex>(Text.size());
   const char* const data = Text.data();
   // The real tabs (a tab byte can be the second byte of a character) cut
   // the line into runs of one cell per byte.
-  int start = 0;  // of the current run of bytes; a character starts there
-  int cell = 0;
-  for (int from = 0; from < n;) {
+  TCellIndex start = 0;  // of the current run of bytes; a character starts there
+  TCellIndex cell = 0;
+  for (TCellIndex from = 0; from < n;) {
     const void* hit = std::memchr(data + from, '\t', static_cast<size_t>(n - from));
     if (!hit) break;
-    const int t = static_cast<int>(static_cast<const char*>(hit) - data);
+    const TCellIndex t = static_cast<const char*>(hit) - data;
     from = t + 1;
     if (IsTrail(t, start)) continue;
     if (t > start) {
       FSegments.push_back({start, t - start, cell, t - start, false});
       cell += t - start;
     }
-    const int cells = TabCells(cell, Layout);
+    const TCellIndex cells = TabCells(cell, Layout);
     FSegments.push_back({t, 1, cell, cells, true});
     cell += cells;
     start = t + 1;
   }
-  const int rest = n - start;
+  const TCellIndex rest = n - start;
   // A lead byte at the very end still takes two cells.
-  const int lone =
+  const TCellIndex lone =
       rest > 0 && Mapper.FLead[static_cast<unsigned char>(data[n - 1])] && !IsTrail(n - 1, start);
   // A line without real tabs needs no runs: its cells are its bytes.
   if (rest > 0 && !FSegments.empty()) FSegments.push_back({start, rest, cell, rest + lone, false});
@@ -115,31 +117,31 @@ void TLineCells::Reset(std::string_view Text, const TCellMapper& Mapper,
   Stand(1);
 }
 
-bool TLineCells::ScanForTrail(int I, int Floor) {
+bool TLineCells::ScanForTrail(TCellIndex I, TCellIndex Floor) {
   const auto& lead = FMapper->FLead;
   const auto* t = reinterpret_cast<const unsigned char*>(FText.data());
   // Back over the lead bytes before I: to the known run when it reaches
   // up to here, else to the floor.
   const bool join = I > FRunEnd && FRunEnd >= Floor;
-  const int low = join ? FRunEnd : Floor;
-  int p = I - 1;
+  const TCellIndex low = join ? FRunEnd : Floor;
+  TCellIndex p = I - 1;
   while (p >= low && lead[t[p]]) --p;
   if (!(join && p < low)) FRunStart = p + 1;  // after a byte that is no lead byte, or the floor
   FRunEnd = I;
   return (I - FRunStart) & 1;
 }
 
-void TLineCells::Look(int C, char& Code, int& Pos) {
+void TLineCells::Look(TCellIndex C, char& Code, TCellIndex& Pos) {
   if (C > FCellCount) {
     Code = ccEnd;
     Pos = FEndPos;
     return;
   }
-  const int cc = C - 1;
-  int i = cc;     // the byte owning the cell
-  int first = 0;  // where the run of bytes holding it starts
+  const TCellIndex cc = C - 1;
+  TCellIndex i = cc;     // the byte owning the cell
+  TCellIndex first = 0;  // where the run of bytes holding it starts
   if (!FSegments.empty()) {
-    int s = FSegment;
+    size_t s = FSegment;
     while (cc < FSegments[s].FirstCell) --s;
     while (cc >= FSegments[s].FirstCell + FSegments[s].Cells) ++s;
     FSegment = s;
@@ -153,15 +155,15 @@ void TLineCells::Look(int C, char& Code, int& Pos) {
     i = first + cc - seg.FirstCell;
   }
   Pos = i + 1;
-  if (i == static_cast<int>(FText.size())) {
+  if (i == static_cast<TCellIndex>(FText.size())) {
     Code = ccRightHalf;  // of the lead byte at the very end
     return;
   }
-  const int floor = FFloor > first && FFloor <= i ? FFloor : first;
+  const TCellIndex floor = FFloor > first && FFloor <= i ? FFloor : first;
   Code = IsTrail(i, floor) ? ccRightHalf : FMapper->FCode[static_cast<unsigned char>(FText[i])];
 }
 
-void TLineCells::Stand(int C) {
+void TLineCells::Stand(TCellIndex C) {
   FCell = C;
   Look(C, FCode, FPos);
 }
@@ -169,7 +171,7 @@ void TLineCells::Stand(int C) {
 std::string_view TLineCells::NextChar() {
   if (FCode == ccEnd) return {};
   char code;
-  int pos;
+  TCellIndex pos;
   Look(FCell + 1, code, pos);
   return CharAt(code, pos);
 }
@@ -178,11 +180,11 @@ void TLineCells::RowStartsHere() {
   if (FCode != ccEnd && FCode != ccTabFill && FCode != ccRightHalf) FFloor = FPos - 1;
 }
 
-std::string_view TLineCells::CharAt(char Code, int Pos) const {
+std::string_view TLineCells::CharAt(char Code, TCellIndex Pos) const {
   if (Code == ccEnd) return {};
   // 0-based start of the owning character.
-  int start = Pos - 1;
-  int length = 1;
+  TCellIndex start = Pos - 1;
+  TCellIndex length = 1;
   if (Code == ccRightHalf) {
     start = Pos - 2;
     length = 2;
@@ -190,7 +192,7 @@ std::string_view TLineCells::CharAt(char Code, int Pos) const {
     length = 2;
   }
   // A lead byte at the very end has no trail byte behind it.
-  const int size = static_cast<int>(FText.size());
+  const TCellIndex size = static_cast<TCellIndex>(FText.size());
   if (start < 0 || start >= size) return {};
   if (start + length > size) length = size - start;
   return FText.substr(static_cast<size_t>(start), static_cast<size_t>(length));
@@ -207,9 +209,9 @@ std::string CellMap(std::string_view Text, const TCharSet& Delimiters, const TCe
   return map;
 }
 
-int DisplayWidth(std::string_view Text, const TCellLayout& Layout) {
+TCellIndex LineCellCount(std::string_view Text, const TCellLayout& Layout) {
   const auto& lead = TLeadBytes::Table();
-  int width = 0;
+  TCellIndex width = 0;
   bool trail = false;
   for (unsigned char b : Text) {
     if (b == '\t' && !trail) {
@@ -220,6 +222,10 @@ int DisplayWidth(std::string_view Text, const TCellLayout& Layout) {
     trail = !trail && lead[b];
   }
   return width + (trail ? 1 : 0);
+}
+
+int DisplayWidth(std::string_view Text, const TCellLayout& Layout) {
+  return static_cast<int>(std::min<TCellIndex>(LineCellCount(Text, Layout), INT_MAX));
 }
 
 std::string ExpandTabs(std::string_view Text, const TCellLayout& Layout) {
@@ -239,7 +245,7 @@ std::string ExpandTabs(std::string_view Text, const TCellLayout& Layout) {
       out += c;
       out += i + 1 < n ? Text[++i] : ' ';
     } else if (c == '\t') {
-      out.append(static_cast<size_t>(TabCells(static_cast<int>(out.size()), Layout)), ' ');
+      out.append(static_cast<size_t>(TabCells(static_cast<TCellIndex>(out.size()), Layout)), ' ');
     } else {
       out += c;
     }

@@ -50,6 +50,11 @@ class TCellMapper {
   std::array<char, 256> FCode;     // "4" for a lead byte, else "1" or "2"
 };
 
+// Cell numbers and byte positions within a line: 64-bit, since a line of up
+// to 2^31 - 1 bytes (the longest a document holds) takes up to 8 cells per
+// byte, and the cursor's sentinel lies one past the end.
+using TCellIndex = int64_t;
+
 // The cell map of one line worked out only where it is looked at, walked
 // like the cell cursor (TEditorAttributeArray: Cell 1-based, CellCount + 1
 // the "0" sentinel, Pos the 1-based byte position owning the cell), with
@@ -63,16 +68,16 @@ class TLineCells {
   void Reset(std::string_view Text, const TCellMapper& Mapper, const TCellLayout& Layout);
 
   char Code() const { return FCode; }
-  int Cell() const { return FCell; }
-  int Pos() const { return FPos; }
-  int CellCount() const { return FCellCount; }
+  TCellIndex Cell() const { return FCell; }
+  TCellIndex Pos() const { return FPos; }
+  TCellIndex CellCount() const { return FCellCount; }
   void Next() {
     if (FCode != ccEnd) Stand(FCell + 1);
   }
   void Prior() {
     if (FCell > 1) Stand(FCell - 1);
   }
-  void MoveTo(int C) {
+  void MoveTo(TCellIndex C) {
     if (C < 1) C = 1;
     if (C > FCellCount + 1) C = FCellCount + 1;
     Stand(C);
@@ -87,39 +92,39 @@ class TLineCells {
   // A run of the line's cells: the bytes between real tabs, or one tab
   // (none for a line without real tabs).
   struct TSegment {
-    int FirstByte;
-    int Bytes;
-    int FirstCell;  // 0-based
-    int Cells;
+    TCellIndex FirstByte;
+    TCellIndex Bytes;
+    TCellIndex FirstCell;  // 0-based
+    TCellIndex Cells;
     bool Tab;
   };
-  void Stand(int C);
+  void Stand(TCellIndex C);
   // The code and position of cell C without moving there.
-  void Look(int C, char& Code, int& Pos);
+  void Look(TCellIndex C, char& Code, TCellIndex& Pos);
   // Whether byte I (0-based) is the second byte of a character, given that
   // a character starts at Floor (<= I).
-  bool IsTrail(int I, int Floor) {
+  bool IsTrail(TCellIndex I, TCellIndex Floor) {
     if (I >= FRunStart && I <= FRunEnd) return (I - FRunStart) & 1;
     return ScanForTrail(I, Floor);
   }
-  bool ScanForTrail(int I, int Floor);
-  std::string_view CharAt(char Code, int Pos) const;
+  bool ScanForTrail(TCellIndex I, TCellIndex Floor);
+  std::string_view CharAt(char Code, TCellIndex Pos) const;
 
   std::string_view FText;
   const TCellMapper* FMapper = nullptr;
   std::vector<TSegment> FSegments;
-  int FCellCount = 0;
-  int FEndPos = 1;  // Pos of the sentinel
-  int FSegment = 0;
-  int FFloor = 0;  // a byte known to start a character
+  TCellIndex FCellCount = 0;
+  TCellIndex FEndPos = 1;  // Pos of the sentinel
+  size_t FSegment = 0;
+  TCellIndex FFloor = 0;  // a byte known to start a character
   // Bytes FRunStart ... FRunEnd - 1 are all lead bytes, and a character
   // starts at FRunStart: a byte there is a second byte when its distance
   // from FRunStart is odd.
-  int FRunStart = 0;
-  int FRunEnd = 0;
+  TCellIndex FRunStart = 0;
+  TCellIndex FRunEnd = 0;
   char FCode = ccEnd;
-  int FCell = 1;
-  int FPos = 1;
+  TCellIndex FCell = 1;
+  TCellIndex FPos = 1;
 };
 
 // Writes the cell map of Text into Map (replacing it; its storage is reused).
@@ -128,6 +133,8 @@ void BuildCellMap(std::string_view Text, const TCharSet& Delimiters, const TCell
 std::string CellMap(std::string_view Text, const TCharSet& Delimiters, const TCellLayout& Layout);
 
 // The length of the cell map, without building it.
+TCellIndex LineCellCount(std::string_view Text, const TCellLayout& Layout);
+// The same as a column: INT_MAX for a line wider than that.
 int DisplayWidth(std::string_view Text, const TCellLayout& Layout);
 
 // The text as drawn: each tab becomes spaces up to its tab stop, double-byte

@@ -1,9 +1,17 @@
 // Subcommands of tarn-dump. Each lives in a file of its own and registers itself
 // with a static TDumpCommand, so adding one touches no other file.
+//
+// Output goes through tool::Print / tool::Write (tools/common/tool_io.h);
+// main runs every subcommand through tool::RunTool, so a failed write, a
+// failed final flush, a read error and running out of memory end any
+// subcommand with one line on stderr and status 2.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "tools/common/tool_io.h"
 
 namespace tarn::dump {
 
@@ -14,7 +22,8 @@ struct TDumpCommand {
   TDumpCommand(const char* name, const char* usage, TDumpMain main);
 };
 
-// Reads a whole file as bytes; false when it cannot be read.
+// Reads a whole file as bytes; false when it cannot be opened or read to
+// its end (a directory, a read error).
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 // Writes a one-line error on stderr and returns the exit status for bad input (2).
@@ -22,5 +31,7 @@ int Fail(const std::string& message);
 
 // Lower-case hex of a byte string, no separators.
 std::string Hex(const std::string& bytes);
+// The same, printed (tool::Print) without building the whole string.
+void PrintHex(std::string_view bytes);
 
 }  // namespace tarn::dump

@@ -1,10 +1,5 @@
 // tarn-dump: shows what the text model makes of a file.
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 
 #include "tools/tarn-dump/command.h"
 
@@ -21,6 +16,8 @@ std::map<std::string, TEntry>& Commands() {
   return commands;
 }
 
+const char kDigits[] = "0123456789abcdef";
+
 }  // namespace
 
 TDumpCommand::TDumpCommand(const char* name, const char* usage, TDumpMain main) {
@@ -28,44 +25,56 @@ TDumpCommand::TDumpCommand(const char* name, const char* usage, TDumpMain main) 
 }
 
 bool ReadFileBytes(const std::string& path, std::string& bytes) {
-  // A directory opens as an empty stream on some systems: refuse it.
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return false;
-  bytes = buffer.str();
+  try {
+    bytes = tool::ReadFile(path);
+  } catch (const tool::TToolError&) {
+    return false;
+  }
   return true;
 }
 
 int Fail(const std::string& message) {
-  std::fprintf(stderr, "tarn-dump: %s\n", message.c_str());
-  return 2;
+  return tool::Fail("tarn-dump", message);
 }
 
 std::string Hex(const std::string& bytes) {
-  static const char digits[] = "0123456789abcdef";
   std::string out;
   out.reserve(bytes.size() * 2);
   for (unsigned char c : bytes) {
-    out += digits[c >> 4];
-    out += digits[c & 15];
+    out += kDigits[c >> 4];
+    out += kDigits[c & 15];
   }
   return out;
+}
+
+void PrintHex(std::string_view bytes) {
+  char piece[4096];
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), sizeof piece / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto c = static_cast<unsigned char>(bytes[i]);
+      piece[2 * i] = kDigits[c >> 4];
+      piece[2 * i + 1] = kDigits[c & 15];
+    }
+    tool::Print(std::string_view(piece, 2 * n));
+    bytes.remove_prefix(n);
+  }
 }
 
 }  // namespace tarn::dump
 
 int main(int argc, char** argv) {
   using namespace tarn::dump;
-  if (argc < 2 || !Commands().count(argv[1])) {
-    std::string known;
-    for (const auto& [name, entry] : Commands()) known += std::string(known.empty() ? "" : " | ") + entry.usage;
-    return Fail(std::string(argc < 2 ? "no subcommand" : "unknown subcommand " + std::string(argv[1])) +
-                "; usage: " + known);
-  }
-  std::vector<std::string> args(argv + 2, argv + argc);
-  return Commands()[argv[1]].main(args);
+  return tarn::tool::RunTool("tarn-dump", [&] {
+    if (argc < 2 || !Commands().count(argv[1])) {
+      std::string known;
+      for (const auto& [name, entry] : Commands())
+        known += std::string(known.empty() ? "" : " | ") + entry.usage;
+      return Fail(
+          std::string(argc < 2 ? "no subcommand" : "unknown subcommand " + std::string(argv[1])) +
+          "; usage: " + known);
+    }
+    std::vector<std::string> args(argv + 2, argv + argc);
+    return Commands()[argv[1]].main(args);
+  });
 }

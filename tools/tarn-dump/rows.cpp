@@ -2,13 +2,12 @@
 // loading it (and, with --wrap, re-wrapping it), one line per row: index,
 // TAB, end kind, TAB, the row's bytes in lower-case hex.
 #include <charconv>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "editor/text/cell_map.h"
 #include "editor/model/plain_document_editor.h"
 #include "editor/settings/wrap_option.h"
+#include "editor/text/cell_map.h"
 #include "platform/portable/exceptions.h"
 #include "tools/tarn-dump/command.h"
 
@@ -29,10 +28,15 @@ const char* EndKindName(TEndKind Kind) {
 }
 
 // Prints any row list, wherever its rows came from.
-void PrintRows(const TPointerStringList& Rows, std::FILE* Out) {
-  for (int i = 0; i < Rows.Count(); ++i)
-    std::fprintf(Out, "%d\t%s\t%s\n", i, EndKindName(Rows.EndKind(i)),
-                 Hex(std::string(Rows.RowText(i))).c_str());
+void PrintRows(const TPointerStringList& Rows) {
+  for (int i = 0; i < Rows.Count(); ++i) {
+    tool::PrintNumber(i);
+    tool::Print('\t');
+    tool::Print(EndKindName(Rows.EndKind(i)));
+    tool::Print('\t');
+    PrintHex(Rows.RowText(i));
+    tool::Print('\n');
+  }
 }
 
 // A whole decimal number that fits an int, and nothing else.
@@ -89,7 +93,7 @@ int Main(const std::vector<std::string>& args) {
     return Fail("rows: cannot read " + file + ": " + e.Message());
   }
   if (wordWrap) document.SetWordWrap(true);  // re-wraps every line (RewrapAll)
-  PrintRows(document, stdout);
+  PrintRows(document);
   return 0;
 }
 

@@ -1,8 +1,6 @@
 // tarn-dump search: runs the search engine over a file's bytes and prints what
 // it finds, for checking a search by hand.
 #include <charconv>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,16 +49,17 @@ int Main(const std::vector<std::string>& args) {
     }
   }
   if (operands.size() != 2) return Fail(std::string("need PATTERN and FILE; usage: ") + kUsage);
-  std::string text;
-  // A directory opens as a stream but has no bytes to read.
-  std::error_code ec;
-  if (std::filesystem::is_directory(operands[1], ec) || !ReadFileBytes(operands[1], text))
-    return Fail("cannot read " + operands[1]);
+  // A read error is a failure, never a text that ends early.
+  const std::string text = tool::ReadFile(operands[1]);
   if (!SearchText(text, position, operands[0], options)) {
-    std::printf("not found\n");
+    tool::Print("not found\n");
     return 1;
   }
-  std::printf("found %td %td\n", position.Start, position.Length);
+  tool::Print("found ");
+  tool::PrintNumber(position.Start);
+  tool::Print(' ');
+  tool::PrintNumber(position.Length);
+  tool::Print('\n');
   return 0;
 }
 

@@ -1,7 +1,6 @@
 // tarn-dump text: the text of a file as a document holds it after loading:
 // its bytes written raw to stdout, with CR LF after every line that had a
 // line break in the file.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,7 @@ int Main(const std::vector<std::string>& args) {
   } catch (const Exception& e) {
     return Fail("text: cannot read " + args[0] + ": " + e.Message());
   }
-  const std::string text = editor.Lines().Text();
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-    return Fail("text: cannot write the output");
+  tool::Write(editor.Lines().Text());
   return 0;
 }
 

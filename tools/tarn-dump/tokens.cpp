@@ -1,6 +1,8 @@
 // tarn-dump tokens: the tokens of a Shift_JIS file, row by row, with the
 // tokenizer state carried from each row to the next as the row list keeps it.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,25 +21,49 @@ const char kUsage[] =
     "tokens [--html] [--url] [--mail] [--commenter S] [--quote C] [--hex-prefix S] "
     "[--control-code] [--bracket L R]... [--reserve WORD]... FILE";
 
-// The file's lines as the row list holds them without wrapping: CR LF, CR
-// and LF each end a line, a final line break adds no empty line, and an
-// empty file has no lines. (The text model's SplitText will replace this.)
-std::vector<std::string> SplitLinesAsRows(const std::string& bytes) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  size_t i = 0;
-  while (i < bytes.size()) {
-    char c = bytes[i];
-    if (c != '\r' && c != '\n') {
-      ++i;
-      continue;
+// Calls Row(line) for each line of the file as the row list holds it
+// without wrapping: CR LF, CR and LF each end a line, a final line break
+// adds no empty line, and an empty file has no lines. The file is read in
+// blocks and only the line at hand is held, so the memory needed is that of
+// the longest line, not of the file. A read error is a failure.
+template <typename F>
+void ForEachFileLine(const std::string& Path, F&& Row) {
+  std::error_code error;
+  // A folder opens as a stream that reads nothing, which is no file to show.
+  if (std::filesystem::is_directory(Path, error)) throw tool::TToolError(Path + ": is a directory");
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(Path.c_str(), "rb"),
+                                                       &std::fclose);
+  if (!file) throw tool::TToolError(Path + ": " + std::strerror(errno));
+  std::vector<char> block(std::size_t{1} << 16);
+  std::string line;
+  bool open = false;    // a line has begun (it may still be empty)
+  bool skipLf = false;  // the last block ended with a CR
+  for (;;) {
+    const std::size_t got = tool::ReadSome(file.get(), Path, block.data(), block.size());
+    const char* p = block.data();
+    const char* const end = p + got;
+    if (skipLf && p < end && *p == '\n') ++p;
+    skipLf = false;
+    while (p < end) {
+      const char* stop = p;
+      while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
+      line.append(p, static_cast<std::size_t>(stop - p));
+      open = true;
+      if (stop == end) break;
+      Row(line);
+      line.clear();
+      open = false;
+      p = stop + 1;
+      if (*stop == '\r') {
+        if (p < end && *p == '\n')
+          ++p;
+        else if (p == end)
+          skipLf = true;  // its LF may open the next block
+      }
     }
-    lines.push_back(bytes.substr(start, i - start));
-    i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-    start = i;
+    if (got < block.size()) break;
   }
-  if (start < bytes.size()) lines.push_back(bytes.substr(start));
-  return lines;
+  if (open) Row(line);
 }
 
 int Main(const std::vector<std::string>& args) {
@@ -84,13 +110,6 @@ int Main(const std::vector<std::string>& args) {
     }
   }
   if (!havePath) return Fail(std::string("no file; usage: ") + kUsage);
-  std::string bytes;
-  // A folder opens as a stream that reads nothing, which is no file to show.
-  std::error_code error;
-  if (std::filesystem::is_directory(path, error) || !ReadFileBytes(path, bytes))
-    return Fail("cannot read " + path);
-
-  std::vector<std::string> rows = SplitLinesAsRows(bytes);
   std::unique_ptr<TEditorParser> parser;
   if (html)
     parser = std::make_unique<THTMLParser>("", -1, &options);
@@ -99,22 +118,23 @@ int Main(const std::vector<std::string>& args) {
 
   TTokenKind resumeKind = 0;
   int32_t bracketState = -1;
-  std::string out;
-  for (size_t r = 0; r < rows.size(); ++r) {
-    parser->Reset(rows[r].c_str(), &options, resumeKind, bracketState);
+  int r = 0;
+  ForEachFileLine(path, [&](const std::string& row) {
+    parser->Reset(row.c_str(), &options, resumeKind, bracketState);
     while (parser->TokenKind() != tkEnd) {
-      out += std::to_string(r) + '\t' + std::to_string(parser->TokenPos()) + '\t' +
-             std::to_string(parser->TokenKind()) + '\t' + Hex(std::string(parser->TokenString())) +
-             '\n';
+      tool::PrintNumber(r);
+      tool::Print('\t');
+      tool::PrintNumber(parser->TokenPos());
+      tool::Print('\t');
+      tool::PrintNumber(parser->TokenKind());
+      tool::Print('\t');
+      PrintHex(parser->TokenString());
+      tool::Print('\n');
       parser->NextToken();
     }
-    ParseRow(*parser, rows[r], false, std::string_view(), &options, resumeKind, bracketState);
-    if (out.size() > (1u << 16)) {
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      out.clear();
-    }
-  }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+    ParseRow(*parser, row, false, std::string_view(), &options, resumeKind, bracketState);
+    ++r;
+  });
   return 0;
 }
 
