@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "mouse_conformance.h"
 
 namespace tarn::testing {
 namespace {
@@ -152,105 +153,24 @@ TEST_F(Dispatch, LosingTheCaptureEndsTheHeldButton) {
   EXPECT_EQ(clicks, 0);
 }
 
-// A control that handles the press before the platform does, as the editor
-// does: it records the held state its handlers see and may end the press
-// itself with a button-up.
-class TPressingControl : public TRecordingControl {
- public:
-  enum TSelfUp { suNone, suPerform, suSend };
-  TSelfUp SelfUp = suNone;
-  bool SwallowUp = false;
-  std::vector<std::string> Seen;
-
-  void WndProc(TMessage& Message) override {
-    switch (Message.Msg) {
-      case WM_LBUTTONDOWN:
-      case WM_LBUTTONDBLCLK:
-        Seen.push_back(std::string("press held=") + (LeftButtonHeld() ? "1" : "0"));
-        if (SelfUp == suPerform) Perform(WM_LBUTTONUP, 0, Message.LParam);
-        if (SelfUp == suSend) HeadlessWindowOf(*this)->Send(WM_LBUTTONUP, 0, Message.LParam);
-        break;
-      case WM_LBUTTONUP:
-        Seen.push_back(std::string("release held=") + (LeftButtonHeld() ? "1" : "0"));
-        if (SwallowUp) return;
-        break;
-      case WM_MOUSEMOVE:
-        Seen.push_back(std::string("move held=") + (LeftButtonHeld() ? "1" : "0"));
-        break;
-      default:
-        break;
-    }
-    TRecordingControl::WndProc(Message);
-  }
-};
+// The mouse checks both backends share, over the headless windows.
+conformance::TSendMessage HeadlessSend() {
+  return [](TWinControl& control, uint32_t msg, WPARAM wParam, LPARAM lParam) {
+    return HeadlessWindowOf(control)->Send(msg, wParam, lParam);
+  };
+}
 
 TEST_F(Dispatch, LeftButtonIsHeldFromTheArrivalOfThePress) {
-  for (uint32_t press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
-    TPressingControl control;
-    Place(control, 0, 0, 100, 40);
-    THeadlessWindow& w = Window(control);
-    w.Send(press, MK_LBUTTON, MakeLParam(5, 5));
-    w.Send(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(6, 5));
-    w.Send(WM_LBUTTONUP, 0, MakeLParam(6, 5));
-    w.Send(WM_MOUSEMOVE, 0, MakeLParam(7, 5));
-    EXPECT_EQ(control.Seen, (std::vector<std::string>{"press held=1", "move held=1",
-                                                      "release held=0", "move held=0"}))
-        << "press message " << press;
-  }
+  conformance::LeftButtonIsHeldFromTheArrivalOfThePress(Form, HeadlessSend());
 }
-
-TEST_F(Dispatch, AButtonUpTheControlSendsItselfWhilePressingEndsTheHold) {
-  for (auto selfUp : {TPressingControl::suPerform, TPressingControl::suSend}) {
-    TPressingControl control;
-    control.SelfUp = selfUp;
-    Place(control, 0, 0, 100, 40);
-    THeadlessWindow& w = Window(control);
-    w.Send(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(5, 5));
-    EXPECT_FALSE(control.LeftButtonHeld()) << "the press's own handling must not raise it again";
-    w.Send(WM_MOUSEMOVE, MK_LBUTTON, MakeLParam(20, 5));
-    EXPECT_EQ(control.Seen,
-              (std::vector<std::string>{"press held=1", "release held=0", "move held=0"}));
-  }
+TEST_F(Dispatch, AButtonUpSentWhilePressingEndsTheHold) {
+  conformance::AButtonUpSentWhilePressingEndsTheHold(Form, HeadlessSend());
 }
-
-TEST_F(Dispatch, EveryButtonUpClearsTheHoldEvenWhenADescendantHandlesIt) {
-  TPressingControl control;
-  control.SwallowUp = true;
-  Place(control, 0, 0, 100, 40);
-  THeadlessWindow& w = Window(control);
-  w.Send(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(5, 5));
-  ASSERT_TRUE(control.LeftButtonHeld());
-  w.Send(WM_LBUTTONUP, 0, MakeLParam(5, 5));
-  EXPECT_FALSE(control.LeftButtonHeld());
-  // A button-up without a press (the press went to another window) leaves it clear.
-  w.Send(WM_LBUTTONUP, 0, MakeLParam(5, 5));
-  EXPECT_FALSE(control.LeftButtonHeld());
-  // Other buttons leave it alone.
-  w.Send(WM_LBUTTONDOWN, MK_LBUTTON, MakeLParam(5, 5));
-  w.Send(WM_RBUTTONUP, MK_LBUTTON, MakeLParam(5, 5));
-  w.Send(WM_MBUTTONUP, MK_LBUTTON, MakeLParam(5, 5));
-  EXPECT_TRUE(control.LeftButtonHeld());
+TEST_F(Dispatch, EveryLeftButtonUpClearsTheHold) {
+  conformance::EveryLeftButtonUpClearsTheHold(Form, HeadlessSend());
 }
-
-TEST_F(Dispatch, TheWheelGoesUpToTheParentUnlessAWindowHandlesIt) {
-  TRecordingControl outer, inner;
-  Place(outer, 0, 0, 200, 200);
-  inner.SetBounds(10, 10, 50, 50);
-  inner.SetParent(&outer);
-  outer.Answers[WM_MOUSEWHEEL] = 7;
-  const WPARAM down = MakeWParam(0, -120);
-  EXPECT_EQ(Window(inner).Send(WM_MOUSEWHEEL, down, MakeLParam(30, 40)), 7);
-  ASSERT_EQ(outer.Count(WM_MOUSEWHEEL), 1);
-  EXPECT_EQ(outer.Last(WM_MOUSEWHEEL)->WParam, down) << "delta and keys as they came";
-  EXPECT_EQ(outer.Last(WM_MOUSEWHEEL)->LParam, MakeLParam(30, 40)) << "screen point as it came";
-
-  // Unanswered, it goes on up to the form, which has no parent: it ends there.
-  outer.Answers.clear();
-  EXPECT_EQ(Window(inner).Send(WM_MOUSEWHEEL, down, 0), 0);
-  EXPECT_EQ(outer.Count(WM_MOUSEWHEEL), 2);
-  inner.Answers[WM_MOUSEWHEEL] = 1;
-  Window(inner).Send(WM_MOUSEWHEEL, down, 0);
-  EXPECT_EQ(outer.Count(WM_MOUSEWHEEL), 2) << "a window that handles it keeps it";
+TEST_F(Dispatch, TheWheelGoesUpToTheParent) {
+  conformance::TheWheelGoesUpToTheParent(Form, HeadlessSend());
 }
 
 TEST_F(Dispatch, FocusMessagesRaiseEnterAndExit) {
