@@ -76,6 +76,7 @@ void THeadlessMenus::Popup(TPopupMenu& Menu, TPoint At) {
     FChoices.pop_front();
   }
   TMenuOpening opening;
+  opening.Menu = &Menu;
   opening.At = At;
   std::vector<TMenuItem*> shown = ShownItems(Menu.Items());
   opening.Items = Record(shown);

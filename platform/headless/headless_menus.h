@@ -34,6 +34,7 @@ struct TShownMenuItem {
 };
 
 struct TMenuOpening {
+  const TPopupMenu* Menu = nullptr;  // which menu opened (for comparison only)
   TPoint At;
   std::vector<TShownMenuItem> Items;
   // The caption of the item clicked; empty when nothing was.

@@ -78,6 +78,7 @@ TEST_F(TestMenu, AnOpeningShowsTheStatesTheOpeningHandlerSet) {
   Menu.Popup(100, 200);
   ASSERT_EQ(Menus().Openings().size(), 1u);
   const TMenuOpening& first = Menus().LastOpening();
+  EXPECT_EQ(first.Menu, &Menu);
   EXPECT_EQ(first.At, (TPoint{100, 200}));
   EXPECT_EQ(Lines(first.Items),
             (std::vector<std::string>{"\x8c\xb3\x82\xc9\x96\xdf\x82\xb7(&U)|Ctrl+Z disabled",
