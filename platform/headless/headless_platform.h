@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/headless/headless_clipboard.h"
+#include "platform/headless/headless_menus.h"
 #include "platform/window/message.h"
 #include "platform/window/platform.h"
 
@@ -51,6 +52,7 @@ class THeadlessPlatform : public TPlatform {
   // TPlatform
   std::unique_ptr<TWindowHandle> NewWindowHandle(TWinControl& Control) override;
   std::unique_ptr<TDrawSurface> NewBitmapSurface(int Width, int Height, bool Monochrome) override;
+  std::unique_ptr<TMenuHandle> NewPopupMenuHandle(TPopupMenu& Menu) override;
   int16_t GetKeyState(int VirtualKey) override;
   TPoint GetCursorPos() override { return FCursorPos; }
   int GetSystemMetrics(int Index) override;
@@ -75,6 +77,8 @@ class THeadlessPlatform : public TPlatform {
   TCursor AppliedCursor() const { return FAppliedCursor; }
   int CursorApplyCount() const { return FCursorApplyCount; }
   THeadlessClipboard& HeadlessClipboard() { return FClipboard; }
+  // Popup menus: the openings recorded and the choices queued for them.
+  THeadlessMenus& Menus() { return FMenus; }
 
   // Focus: SetFocus sends WM_KILLFOCUS to the window losing it (focus has
   // already moved) and then WM_SETFOCUS to the one gaining it; wParam names
@@ -132,6 +136,7 @@ class THeadlessPlatform : public TPlatform {
   TCursor FAppliedCursor = 0;
   int FCursorApplyCount = 0;
   THeadlessClipboard FClipboard;
+  THeadlessMenus FMenus;
   THeadlessWindow* FFocus = nullptr;
   THeadlessWindow* FCapture = nullptr;
   std::unique_ptr<THeadlessCaret> FCaret;

@@ -33,7 +33,7 @@ THeadlessWindow* HeadlessWindowOf(const TWinControl& Control) {
 LRESULT THeadlessWindow::Send(uint32_t Msg, WPARAM WParam, LPARAM LParam) {
   if (!FExists) return 0;
   TMessage message{Msg, WParam, LParam, 0};
-  FControl.WndProc(message);
+  FControl.MainWndProc(message);
   return message.Result;
 }
 
@@ -166,6 +166,11 @@ void THeadlessWindow::DefaultWindowProc(TMessage& Message) {
       return;
     case WM_NCHITTEST:
       Message.Result = HTCLIENT;
+      return;
+    case WM_MOUSEWHEEL:
+      // A child passes the wheel to its parent, as the system does.
+      if ((FStyle & WS_CHILD) && FParent)
+        Message.Result = FParent->Send(Message.Msg, Message.WParam, Message.LParam);
       return;
     case WM_MOUSEACTIVATE:
       Message.Result = 1;  // MA_ACTIVATE

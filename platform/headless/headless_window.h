@@ -10,7 +10,8 @@
 // WM_ERASEBKGND and WM_PAINT from a paint; focus and capture messages through
 // the platform. Default handling (DefWindowProc) covers WM_SETREDRAW,
 // WM_WINDOWPOSCHANGED, WM_CLOSE (destroys), WM_RBUTTONUP (WM_CONTEXTMENU),
-// WM_SETCURSOR (the arrow), WM_NCHITTEST (client), WM_IME_COMPOSITION with a
+// WM_SETCURSOR (the arrow), WM_NCHITTEST (client), WM_MOUSEWHEEL (a child
+// sends it on to its parent), WM_IME_COMPOSITION with a
 // result (posts one WM_IME_CHAR per character) and WM_IME_CHAR (posts one
 // WM_CHAR per byte, lead byte first).
 //

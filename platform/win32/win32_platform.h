@@ -24,6 +24,8 @@ class TWin32Platform : public TPlatform {
   // TPlatform
   std::unique_ptr<TWindowHandle> NewWindowHandle(TWinControl& Control) override;
   std::unique_ptr<TDrawSurface> NewBitmapSurface(int Width, int Height, bool Monochrome) override;
+  // Made in win32_popup_menu.cpp.
+  std::unique_ptr<TMenuHandle> NewPopupMenuHandle(TPopupMenu& Menu) override;
   int16_t GetKeyState(int VirtualKey) override;
   TPoint GetCursorPos() override;
   int GetSystemMetrics(int Index) override;

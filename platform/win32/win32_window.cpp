@@ -69,7 +69,7 @@ LRESULT CALLBACK TWin32Window::Proc(HWND Window, UINT Msg, WPARAM WParam, LPARAM
   if (!self) return DefWindowProcA(Window, Msg, WParam, LParam);
   TMessage message{Msg, WParam, LParam, 0};
   try {
-    self->FControl.WndProc(message);
+    self->FControl.MainWndProc(message);
   } catch (...) {
     // Exceptions cannot unwind through the system's frames; the loop rethrows it.
     TWin32Platform::KeepException(std::current_exception());

@@ -15,6 +15,8 @@
 
 namespace tarn {
 
+class TMenuHandle;
+class TPopupMenu;
 class TWinControl;
 class TWindowHandle;
 
@@ -27,6 +29,8 @@ class TPlatform {
   // An off-screen surface of the given size, all white.
   virtual std::unique_ptr<TDrawSurface> NewBitmapSurface(int Width, int Height,
                                                          bool Monochrome) = 0;
+  // The system side of a popup menu (TMenuHandle::Popup shows it).
+  virtual std::unique_ptr<TMenuHandle> NewPopupMenuHandle(TPopupMenu& Menu) = 0;
 
   // GetKeyState: bit 15 set (negative) while the key is down, bit 0 toggled state.
   virtual int16_t GetKeyState(int VirtualKey) = 0;

@@ -25,7 +25,7 @@ TWinControl::~TWinControl() {
 
 LRESULT TWinControl::Perform(uint32_t Msg, WPARAM WParam, LPARAM LParam) {
   TMessage message{Msg, WParam, LParam, 0};
-  WndProc(message);
+  MainWndProc(message);
   return message.Result;
 }
 

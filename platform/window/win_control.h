@@ -3,8 +3,8 @@
 // procedure, and keeps its properties (bounds, font, colour, cursor, parent)
 // while it has none. Everything that needs the window does nothing without one.
 //
-// Messages: the backend passes every message of the window to WndProc;
-// Perform calls WndProc directly. A descendant overrides WndProc, handles
+// Messages: the backend passes every message of the window to MainWndProc,
+// and so does Perform; MainWndProc calls WndProc. A descendant overrides WndProc, handles
 // what it wants and passes the rest to the inherited WndProc ("the platform's
 // handling"), which raises the key, mouse and focus events and ends in
 // DefaultHandler (the system's default handling while a window exists).
@@ -36,10 +36,15 @@ class TWinControl : public TObject {
   TWinControl& operator=(const TWinControl&) = delete;
 
   // --- Messages -----------------------------------------------------------
+  // Where every message enters (the backend's delivery and Perform): the
+  // left-button state follows the message as it arrives, before WndProc,
+  // so that a descendant's handlers see it and can end it (a button-up the
+  // control sends itself while handling the press clears it).
+  void MainWndProc(TMessage& Message);
   virtual void WndProc(TMessage& Message);
   // The system's default handling while a window exists; result 0 otherwise.
   virtual void DefaultHandler(TMessage& Message);
-  // Sends a message straight to WndProc and returns its result.
+  // Sends a message straight to the control (MainWndProc) and returns its result.
   LRESULT Perform(uint32_t Msg, WPARAM WParam = 0, LPARAM LParam = 0);
 
   // --- Window -------------------------------------------------------------
@@ -125,7 +130,10 @@ class TWinControl : public TObject {
   bool Focused() const;
   // Takes the keyboard focus; nothing without a window.
   void SetFocus();
-  // The left button went down in this control and has not been released.
+  // The left button went down in this control and has not been released:
+  // raised as WM_LBUTTONDOWN or WM_LBUTTONDBLCLK arrives, cleared as any
+  // WM_LBUTTONUP arrives, and by WM_CANCELMODE, WM_CAPTURECHANGED and the
+  // loss of the window.
   bool LeftButtonHeld() const { return FLeftButtonHeld; }
   bool MouseCapture() const;
   void SetMouseCapture(bool Value);

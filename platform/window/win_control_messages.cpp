@@ -6,6 +6,21 @@
 
 namespace tarn {
 
+void TWinControl::MainWndProc(TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      FLeftButtonHeld = true;
+      break;
+    case WM_LBUTTONUP:
+      FLeftButtonHeld = false;
+      break;
+    default:
+      break;
+  }
+  WndProc(Message);
+}
+
 void TWinControl::WndProc(TMessage& Message) {
   switch (Message.Msg) {
     case WM_KEYDOWN:
@@ -127,7 +142,6 @@ void TWinControl::HandleMouseButton(TMessage& Message, TMouseButton Button, bool
   const int x = LoSigned(Message.LParam);
   const int y = HiSigned(Message.LParam);
   TShiftState shift = MouseFlagsToShiftState(Message.WParam);
-  if (Button == mbLeft) FLeftButtonHeld = Down;
   DefaultHandler(Message);
   if (Down) {
     if (Button == mbLeft) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "mouse_conformance.h"
 
 namespace tarn::testing {
 namespace {
@@ -150,6 +151,26 @@ TEST_F(Dispatch, LosingTheCaptureEndsTheHeldButton) {
   control.OnClick = [&](TObject*) { ++clicks; };
   Window(control).Send(WM_LBUTTONUP, 0, MakeLParam(5, 5));
   EXPECT_EQ(clicks, 0);
+}
+
+// The mouse checks both backends share, over the headless windows.
+conformance::TSendMessage HeadlessSend() {
+  return [](TWinControl& control, uint32_t msg, WPARAM wParam, LPARAM lParam) {
+    return HeadlessWindowOf(control)->Send(msg, wParam, lParam);
+  };
+}
+
+TEST_F(Dispatch, LeftButtonIsHeldFromTheArrivalOfThePress) {
+  conformance::LeftButtonIsHeldFromTheArrivalOfThePress(Form, HeadlessSend());
+}
+TEST_F(Dispatch, AButtonUpSentWhilePressingEndsTheHold) {
+  conformance::AButtonUpSentWhilePressingEndsTheHold(Form, HeadlessSend());
+}
+TEST_F(Dispatch, EveryLeftButtonUpClearsTheHold) {
+  conformance::EveryLeftButtonUpClearsTheHold(Form, HeadlessSend());
+}
+TEST_F(Dispatch, TheWheelGoesUpToTheParent) {
+  conformance::TheWheelGoesUpToTheParent(Form, HeadlessSend());
 }
 
 TEST_F(Dispatch, FocusMessagesRaiseEnterAndExit) {
