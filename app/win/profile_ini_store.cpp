@@ -1,0 +1,34 @@
+#include "app/win/profile_ini_store.h"
+
+#include <windows.h>
+
+#include "app/core/file_names.h"
+
+namespace tarn {
+
+std::string TProfileIniStore::ReadString(const std::string& Section, const std::string& Ident,
+                                         const std::string& Default) const {
+  char buffer[kMaxValueLength + 1];
+  const DWORD n = GetPrivateProfileStringA(Section.c_str(), Ident.c_str(), Default.c_str(), buffer,
+                                           sizeof(buffer), FFileName.c_str());
+  return std::string(buffer, n);
+}
+
+void TProfileIniStore::WriteString(const std::string& Section, const std::string& Ident,
+                                   const std::string& Value) {
+  if (!WritePrivateProfileStringA(Section.c_str(), Ident.c_str(), Value.c_str(), FFileName.c_str()))
+    throw EIniFileException(FFileName + " に書き込めません");
+}
+
+void TProfileIniStore::EraseSection(const std::string& Section) {
+  if (!WritePrivateProfileStringA(Section.c_str(), nullptr, nullptr, FFileName.c_str()))
+    throw EIniFileException(FFileName + " に書き込めません");
+}
+
+std::string ProgramIniFileName() {
+  char path[MAX_PATH];
+  const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  return ChangeFileExt(std::string(path, n), ".INI");
+}
+
+}  // namespace tarn
