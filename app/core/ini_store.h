@@ -3,7 +3,8 @@
 // private-profile functions, which the Windows store calls directly:
 //   - section and key names compare without regard to ASCII letter case;
 //   - a value reads back without the blanks around it and without one pair
-//     of enclosing quotes (" or '), cut to kMaxValueLength bytes;
+//     of enclosing quotes (" or '), cut to kMaxValueLength bytes, or one
+//     byte less where the cut would split a double-byte character;
 //   - a missing section or key reads as the default;
 //   - values are bytes in the system code page (Shift_JIS), never converted.
 // Integers and booleans are strings in the file; their reading rules are

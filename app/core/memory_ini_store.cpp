@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "editor/text/lead_bytes.h"
+
 namespace tarn {
 namespace {
 
@@ -19,6 +21,18 @@ bool IsBlank(char C) {
   return C == ' ' || C == '\t';
 }
 
+// How many bytes of Value a read returns: at most the longest value, never
+// ending inside a double-byte character.
+std::size_t ReadLength(std::string_view Value) {
+  std::size_t n = 0;
+  while (n < Value.size()) {
+    const std::size_t step = IsLeadByte(Value[n]) && n + 1 < Value.size() ? 2 : 1;
+    if (n + step > TIniStore::kMaxValueLength) break;
+    n += step;
+  }
+  return n;
+}
+
 // A stored value as a read returns it: blanks around it and one pair of
 // enclosing quotes removed, cut to the longest value a read returns.
 std::string AsRead(const std::string& Stored) {
@@ -31,7 +45,8 @@ std::string AsRead(const std::string& Stored) {
     ++begin;
     --end;
   }
-  return Stored.substr(begin, std::min(end - begin, TIniStore::kMaxValueLength));
+  const std::string_view value = std::string_view(Stored).substr(begin, end - begin);
+  return std::string(value.substr(0, ReadLength(value)));
 }
 
 }  // namespace
@@ -47,7 +62,7 @@ std::string TMemoryIniStore::ReadString(const std::string& Section, const std::s
   if (const TSection* s = Find(Section))
     for (const TEntry& e : s->Entries)
       if (SameName(e.Ident, Ident)) return AsRead(e.Value);
-  return Default.substr(0, std::min(Default.size(), kMaxValueLength));
+  return Default.substr(0, ReadLength(Default));
 }
 
 void TMemoryIniStore::WriteString(const std::string& Section, const std::string& Ident,

@@ -8,10 +8,13 @@ namespace tarn {
 
 std::string TProfileIniStore::ReadString(const std::string& Section, const std::string& Ident,
                                          const std::string& Default) const {
-  char buffer[kMaxValueLength + 1];
-  const DWORD n = GetPrivateProfileStringA(Section.c_str(), Ident.c_str(), Default.c_str(), buffer,
-                                           sizeof(buffer), FFileName.c_str());
-  return std::string(buffer, n);
+  // Zeroed, and measured up to the first NUL: where a double-byte character
+  // does not fit, Wine counts the byte it leaves unwritten.
+  char buffer[kMaxValueLength + 1] = {};
+  GetPrivateProfileStringA(Section.c_str(), Ident.c_str(), Default.c_str(), buffer, sizeof(buffer),
+                           FFileName.c_str());
+  buffer[kMaxValueLength] = '\0';
+  return std::string(buffer);
 }
 
 void TProfileIniStore::WriteString(const std::string& Section, const std::string& Ident,

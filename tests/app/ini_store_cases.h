@@ -10,6 +10,12 @@
 
 namespace tarn::testing {
 
+inline std::string Repeat(const std::string& S, int Times) {
+  std::string r;
+  for (int i = 0; i < Times; ++i) r += S;
+  return r;
+}
+
 struct TIniStringCase {
   const char* Name;
   std::string Written;
@@ -31,6 +37,9 @@ inline std::vector<TIniStringCase> IniStringCases() {
       {"longest value", std::string(TIniStore::kMaxValueLength, 'x'),
        std::string(TIniStore::kMaxValueLength, 'x')},
       {"longer value", std::string(1500, 'y'), std::string(TIniStore::kMaxValueLength, 'y')},
+      // 1023 bytes would end inside a character: the whole ones are read.
+      {"longer double-byte value", Repeat("あ", 600), Repeat("あ", 511)},
+      {"double-byte value ending at the limit", "a" + Repeat("あ", 600), "a" + Repeat("あ", 511)},
   };
 }
 
