@@ -149,5 +149,57 @@ TEST_F(ProgramStart, FilesOnTheCommandLineKeepOneEditorShown) {
   EXPECT_EQ(Close(main), 0u);
 }
 
+// The message box of the process, once it is there; null after 20 s.
+HWND WaitForMessageBox(DWORD ProcessId) {
+  for (int waited = 0; waited < 20000; waited += 50) {
+    for (HWND w = FindWindowExA(nullptr, nullptr, "#32770", nullptr); w;
+         w = FindWindowExA(nullptr, w, "#32770", nullptr)) {
+      DWORD owner = 0;
+      GetWindowThreadProcessId(w, &owner);
+      if (owner == ProcessId) return w;
+    }
+    Sleep(50);
+  }
+  return nullptr;
+}
+
+// The texts of a dialog's static controls, one after another.
+std::string StaticTexts(HWND Dialog) {
+  std::string texts;
+  for (HWND c = FindWindowExA(Dialog, nullptr, "Static", nullptr); c;
+       c = FindWindowExA(Dialog, c, "Static", nullptr)) {
+    char text[512] = {};
+    SendMessageA(c, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text));
+    texts += text;
+  }
+  return texts;
+}
+
+TEST_F(ProgramStart, AFileThatCannotBeReadIsReportedAndAnUntitledDocumentTakesItsPlace) {
+  const std::string locked = Folder.Write("locked.txt", "text\r\n");
+  // Open without sharing: the program finds the file but cannot read it.
+  HANDLE hold = CreateFileA(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  Start("\"" + locked + "\"");
+  HWND box = WaitForMessageBox(Process.dwProcessId);
+  CloseHandle(hold);
+  ASSERT_NE(box, nullptr) << "no message box";
+  char caption[64] = {};
+  GetWindowTextA(box, caption, sizeof(caption));
+  EXPECT_STREQ(caption, "Tarn");
+  EXPECT_NE(StaticTexts(box).find(locked + " を開くことができませんでした。"), std::string::npos)
+      << StaticTexts(box);
+  PostMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+
+  // Then the program goes on to its window, with an untitled document.
+  HWND main = WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND editor = FindWindowExA(main, nullptr, "TEditor", nullptr);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(IsWindowVisible(editor));
+  EXPECT_EQ(Close(main), 0u);
+}
+
 }  // namespace
 }  // namespace tarn::testing
