@@ -80,14 +80,15 @@ TDocumentTab* TDocumentTabs::OpenDocument(const std::string& Name) {
   return &Active();
 }
 
-void TDocumentTabs::Load(TDocumentTab& Tab) {
+void TDocumentTabs::Load(TDocumentTab& Document) {
   try {
-    Tab.FormatCode = LoadDocumentFile(Tab.Editor(), Tab.Name(), ConvertFileCode, Tab.FormatCode);
-    Tab.SetName(Tab.Name());  // the caption loses its change mark
+    Document.FormatCode =
+        LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode, Document.FormatCode);
+    Document.SetName(Document.Name());  // the caption loses its change mark
   } catch (const EFOpenError&) {
-    const std::string name = Tab.Name();
+    const std::string name = Document.Name();
     for (int i = 0; i < Count(); ++i)
-      if (&this->Tab(i) == &Tab) {
+      if (&Tab(i) == &Document) {
         Delete(i);
         break;
       }

@@ -85,8 +85,8 @@ class TDocumentTabs {
 
  private:
   TDocumentTab& Append(std::string Name);
-  // Reads the file of Tab; on failure replaces it as OpenDocument says.
-  void Load(TDocumentTab& Tab);
+  // Reads the document's file; on failure replaces it as OpenDocument says.
+  void Load(TDocumentTab& Document);
 
   TEditorFactory FNewEditor;
   std::vector<std::unique_ptr<TDocumentTab>> FTabs;
