@@ -182,4 +182,29 @@ int THeadlessPlatform::ProcessMessages() {
   }
 }
 
+int THeadlessPlatform::Run() {
+  for (;;) {
+    int delivered = 0;
+    try {
+      delivered = ProcessMessages();
+    } catch (...) {
+      // The message that threw is gone from the queue; the rest follows. A
+      // paint that threw stays due, so only queued messages go on the loop.
+      HandleException(std::current_exception());
+      delivered = static_cast<int>(FQueue.size());
+    }
+    if (FTerminated || delivered == 0) break;
+  }
+  const int code = FTerminated ? FExitCode : 0;
+  FTerminated = false;
+  FExitCode = 0;
+  return code;
+}
+
+void THeadlessPlatform::Terminate(int ExitCode) {
+  if (FTerminated) return;  // the first quit message ends the loop
+  FTerminated = true;
+  FExitCode = ExitCode;
+}
+
 }  // namespace tarn

@@ -111,6 +111,17 @@ class THeadlessPlatform : public TPlatform {
   int ProcessMessages() override;
   std::size_t PendingMessages() const { return FQueue.size(); }
 
+  // The loop: ProcessMessages until Terminate was called, or until nothing
+  // is left to deliver (nothing can arrive from outside), with an exception
+  // of a handler passed to HandleException in between (after one, the loop
+  // goes on only while posted messages wait: a paint that throws stays due). Returns the exit code
+  // of Terminate, 0 when it was not called. Terminate is cleared for the next Run.
+  int Run() override;
+  void Terminate(int ExitCode) override;
+  bool Terminated() const { return FTerminated; }
+  // The messages ShowException was asked to show, in order.
+  const std::vector<std::string>& ShownErrors() const { return FShownErrors; }
+
   // The class style of a window class: the style of its first registration.
   uint32_t RegisterClassStyle(const std::string& Name, uint32_t Style);
 
@@ -118,6 +129,9 @@ class THeadlessPlatform : public TPlatform {
   const std::vector<THeadlessWindow*>& Windows() const { return FWindows; }
   void Register(THeadlessWindow& Window);
   uintptr_t NextWindowId() { return FNextId++; }
+
+ protected:
+  void ShowException(const std::string& Message) override { FShownErrors.push_back(Message); }
 
  private:
   struct TPosted {
@@ -142,6 +156,9 @@ class THeadlessPlatform : public TPlatform {
   std::unique_ptr<THeadlessCaret> FCaret;
   std::vector<TCaretCall> FCaretCalls;
   std::deque<TPosted> FQueue;
+  bool FTerminated = false;
+  int FExitCode = 0;
+  std::vector<std::string> FShownErrors;
   std::vector<THeadlessWindow*> FWindows;
   std::map<std::string, uint32_t> FClassStyles;
   uintptr_t FNextId = 0x10010;

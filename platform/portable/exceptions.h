@@ -37,10 +37,29 @@ class EFOpenError : public Exception {
   using Exception::Exception;
 };
 
+// A file that cannot be created or truncated for writing.
+class EFCreateError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A file that could be opened but not read to its end.
 class EReadError : public Exception {
  public:
   using Exception::Exception;
+};
+
+// A file that could be opened but not written to its end.
+class EWriteError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The silent exception: a command cancelled by the user unwinds with it to
+// the message loop, which shows nothing.
+class EAbort : public Exception {
+ public:
+  EAbort() : Exception("Operation aborted") {}
 };
 
 }  // namespace tarn

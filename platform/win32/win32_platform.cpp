@@ -83,7 +83,7 @@ LOGFONTA TWin32Platform::LogFont(const TFontKey& Key) {
   lf.lfQuality = DEFAULT_QUALITY;
   const BYTE pitch = Key.Pitch == fpFixed      ? FIXED_PITCH
                      : Key.Pitch == fpVariable ? VARIABLE_PITCH
-                                                : DEFAULT_PITCH;
+                                               : DEFAULT_PITCH;
   lf.lfPitchAndFamily = pitch | FF_DONTCARE;
   std::strncpy(lf.lfFaceName, Key.Name.c_str(), LF_FACESIZE - 1);
   return lf;
@@ -125,14 +125,28 @@ int TWin32Platform::ProcessMessages() {
   return count;
 }
 
-int TWin32Platform::RunMessageLoop() {
-  MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-    RethrowKeptException();
+int TWin32Platform::Run() {
+  MSG msg{};
+  for (;;) {
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0) return static_cast<int>(msg.wParam);
+    if (got == -1) return 1;  // no queue left to read
+    try {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+      RethrowKeptException();
+    } catch (...) {
+      HandleException(std::current_exception());
+    }
   }
-  return static_cast<int>(msg.wParam);
+}
+
+void TWin32Platform::Terminate(int ExitCode) {
+  PostQuitMessage(ExitCode);
+}
+
+void TWin32Platform::ShowException(const std::string& Message) {
+  MessageBoxA(GetActiveWindow(), Message.c_str(), Title().c_str(), MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace tarn

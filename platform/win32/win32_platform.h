@@ -51,10 +51,17 @@ class TWin32Platform : public TPlatform {
   static void KeepException(std::exception_ptr Error);
   static void RethrowKeptException();
 
-  // Dispatches every queued message, then returns how many there were.
+  // Dispatches every queued message, then returns how many there were; a
+  // kept exception is thrown again after its message.
   int ProcessMessages() override;
-  // The message loop: runs until WM_QUIT and returns its exit code.
-  int RunMessageLoop();
+  // GetMessage until WM_QUIT; returns its exit code. A kept exception goes
+  // to HandleException after its message, and the loop goes on.
+  int Run() override;
+  void Terminate(int ExitCode) override;
+
+ protected:
+  // A stop-icon message box owned by the active window.
+  void ShowException(const std::string& Message) override;
 
  private:
   HINSTANCE FInstance;

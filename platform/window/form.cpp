@@ -12,9 +12,18 @@ TForm::TForm() {
   SetBounds(0, 0, 320, 240);
 }
 
+void TForm::WndProc(TMessage& Message) {
+  TWinControl::WndProc(Message);
+  if (Message.Msg == WM_SIZE) Resize();
+}
+
 void TForm::CreateParams(TCreateParams& Params) {
   TWinControl::CreateParams(Params);
   Params.Style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (Visible() ? WS_VISIBLE : 0u);
+}
+
+void TForm::Resize() {
+  if (OnResize) OnResize(this);
 }
 
 }  // namespace tarn

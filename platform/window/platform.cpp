@@ -15,6 +15,26 @@ TPlatform* TPlatform::Install(TPlatform* Platform) {
   return previous;
 }
 
+void TPlatform::HandleException(std::exception_ptr Error) {
+  if (!Error) return;
+  try {
+    std::rethrow_exception(Error);
+  } catch (const EAbort&) {
+    // A cancelled command: unwound to the loop on purpose, nothing to show.
+  } catch (const std::exception& e) {
+    if (OnException)
+      OnException(e);
+    else
+      ShowException(e.what());
+  } catch (...) {
+    const Exception unknown("Unknown exception");
+    if (OnException)
+      OnException(unknown);
+    else
+      ShowException(unknown.what());
+  }
+}
+
 void TPlatform::SetScreenCursor(TCursor Cursor) {
   if (Cursor == FScreenCursor) return;
   FScreenCursor = Cursor;

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/window/clipboard.h"
 #include "platform/window/draw_surface.h"
@@ -43,7 +46,24 @@ class TPlatform {
   virtual void ApplyCursor(TCursor Cursor) = 0;
   virtual TClipboard& Clipboard() = 0;
   // Delivers every queued message (and due paint requests); returns how many.
+  // An exception a handler throws leaves it to the caller.
   virtual int ProcessMessages() = 0;
+
+  // --- The application's message loop -------------------------------------
+  // Delivers messages until Terminate, then returns its exit code. An
+  // exception thrown while a message was handled goes to HandleException
+  // and the loop goes on with the next message.
+  virtual int Run() = 0;
+  // Ends Run once the messages queued before have been delivered (PostQuitMessage).
+  virtual void Terminate(int ExitCode = 0) = 0;
+  // What the loop does with an exception: EAbort (a cancelled command) is
+  // dropped silently; any other goes to OnException when assigned, else its
+  // message is shown to the user (ShowException) and the program goes on.
+  void HandleException(std::exception_ptr Error);
+  std::function<void(const std::exception& Error)> OnException;
+  // The application's title: the caption of the messages it shows.
+  const std::string& Title() const { return FTitle; }
+  void SetTitle(const std::string& Value) { FTitle = Value; }
 
   // The screen cursor that overrides every control's own (Screen.Cursor); 0 = none.
   TCursor ScreenCursor() const { return FScreenCursor; }
@@ -58,9 +78,14 @@ class TPlatform {
   // Installs a platform (null uninstalls); returns the previous one.
   static TPlatform* Install(TPlatform* Platform);
 
+ protected:
+  // Shows an error message (a message box with Title as caption, OK button).
+  virtual void ShowException(const std::string& Message) = 0;
+
  private:
   static inline TPlatform* FInstalled = nullptr;
   TCursor FScreenCursor = 0;
+  std::string FTitle;
 };
 
 inline TPlatform& Platform() {

@@ -1,0 +1,111 @@
+#include "app/core/document_tabs.h"
+
+#include <utility>
+
+#include "app/core/document_file.h"
+#include "app/core/file_names.h"
+#include "editor/control/editor.h"
+#include "platform/portable/exceptions.h"
+
+namespace tarn {
+
+// ---- one tab ---------------------------------------------------------------
+
+TDocumentTab::TDocumentTab(std::string Name, std::unique_ptr<TEditor> Editor)
+    : FEditor(std::move(Editor)) {
+  SetName(Name);
+}
+
+TDocumentTab::~TDocumentTab() = default;
+
+void TDocumentTab::SetName(const std::string& Value) {
+  FName = Value;
+  FCaption = ExtractFileName(Value);
+}
+
+void TDocumentTab::MarkChanged() {
+  if (FEditor->Modified()) FCaption = ExtractFileName(FName) + " *";
+}
+
+// ---- the tab list ------------------------------------------------------------
+
+TDocumentTabs::TDocumentTabs(TEditorFactory NewEditor) : FNewEditor(std::move(NewEditor)) {}
+
+TDocumentTabs::~TDocumentTabs() = default;
+
+TDocumentTab& TDocumentTabs::Tab(int Index) const {
+  if (Index < 0 || Index >= Count())
+    throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+  return *FTabs[static_cast<std::size_t>(Index)];
+}
+
+void TDocumentTabs::SetActiveIndex(int Index) {
+  Tab(Index);  // checks the index
+  FActive = Index;
+}
+
+TDocumentTab& TDocumentTabs::Append(std::string Name) {
+  FTabs.push_back(std::make_unique<TDocumentTab>(std::move(Name), FNewEditor()));
+  FActive = Count() - 1;
+  return *FTabs.back();
+}
+
+TDocumentTab* TDocumentTabs::OpenDocument(const std::string& Name) {
+  const bool untitled = Name == kUntitledName;
+  const bool exists = !untitled && FileExists(Name);
+  if (!untitled && !exists) return nullptr;
+  if (exists) {
+    for (int i = 0; i < Count(); ++i) {
+      TDocumentTab& tab = Tab(i);
+      if (tab.Name() != Name) continue;
+      FActive = i;
+      if (!tab.Editor().Modified() || (OnConfirmReload && OnConfirmReload(tab))) Load(tab);
+      return &Active();
+    }
+  }
+  const bool reuse =
+      !untitled && Count() == 1 && !Tab(0).Editor().Modified() && !FileExists(Tab(0).Name());
+  if (reuse) {
+    --FUntitledCount;
+    FActive = 0;
+  } else if (untitled) {
+    Append(std::string(kUntitledName) + " " + std::to_string(++FUntitledCount));
+  } else {
+    Append(Name);
+  }
+  if (exists) {
+    Active().SetName(Name);
+    Load(Active());
+  }
+  return &Active();
+}
+
+void TDocumentTabs::Load(TDocumentTab& Document) {
+  try {
+    Document.FormatCode =
+        LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode, Document.FormatCode);
+    Document.SetName(Document.Name());  // the caption loses its change mark
+  } catch (const EFOpenError&) {
+    const std::string name = Document.Name();
+    for (int i = 0; i < Count(); ++i)
+      if (&Tab(i) == &Document) {
+        Delete(i);
+        break;
+      }
+    OpenDocument(kUntitledName);
+    throw EFOpenError(name + " を開くことができませんでした。");
+  }
+}
+
+void TDocumentTabs::Delete(int Index) {
+  Tab(Index);  // checks the index
+  FTabs.erase(FTabs.begin() + Index);
+  if (FTabs.empty()) {
+    FActive = -1;
+    FUntitledCount = 0;
+  } else if (FActive >= Count() || FActive > Index) {
+    FActive = FActive > Index ? FActive - 1 : Count() - 1;
+  }
+}
+
+}  // namespace tarn
