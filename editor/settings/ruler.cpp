@@ -4,6 +4,14 @@
 
 namespace tarn {
 
+TEditorRuler::TEditorRuler() {
+  ResetFields(*this);
+}
+
+void TEditorRuler::Assign(const TPersistent* Source) {
+  AssignFields(*this, Source);
+}
+
 void TEditorRuler::SetBkColor(TColor Value) {
   SetField(FBkColor, Value);
 }
@@ -28,20 +36,6 @@ void TEditorRuler::SetMarkColor(TColor Value) {
 
 void TEditorRuler::SetVisible(bool Value) {
   SetField(FVisible, Value);
-}
-
-void TEditorRuler::Assign(const TPersistent* Source) {
-  if (auto* source = dynamic_cast<const TEditorRuler*>(Source)) {
-    FBkColor = source->FBkColor;
-    FColor = source->FColor;
-    FEdge = source->FEdge;
-    FGaugeRange = source->FGaugeRange;
-    FMarkColor = source->FMarkColor;
-    FVisible = source->FVisible;
-    DoChange();
-    return;
-  }
-  TNotifyPersistent::Assign(Source);
 }
 
 }  // namespace tarn
