@@ -1,11 +1,10 @@
-// A flat, printable picture of every setting a carrier or an editor holds
-// (colour, caret, font, left bar, margin, marks, reserved words, ruler,
-// scroll bars, view, word wrap, wrap options), so tests compare whole sets
-// and see which setting differs; and a filler that moves them all.
+// A flat, printable picture of every setting a carrier or an editor holds,
+// so tests compare whole sets and see which setting differs; and a filler
+// that moves them all.
 #pragma once
 
-#include "editor/settings/wrap_option.h"
 #include "editor/settings/carrier/editor_prop.h"
+#include "editor/settings/wrap_option.h"
 #include "settings/settings_fixtures.h"
 
 namespace tarn::test {
@@ -19,35 +18,24 @@ inline void Collect(TSnapshot& s, const std::string& p, const TFont& o) {
   s[p + "Pitch"] = V(o.Pitch());
 }
 
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorWrapOption& o) {
-  s[p + "FollowRetMark"] = V(o.FollowRetMark());
-  s[p + "FollowPunctuation"] = V(o.FollowPunctuation());
-  s[p + "FollowStr"] = V(o.FollowStr());
-  s[p + "Leading"] = V(o.Leading());
-  s[p + "LeadStr"] = V(o.LeadStr());
-  s[p + "PunctuationStr"] = V(o.PunctuationStr());
-  s[p + "WordBreak"] = V(o.WordBreak());
-  s[p + "WrapByte"] = V(o.WrapByte());
-}
-
-// The settings of a carrier or an editor. The margin's UnderlineHeight is
-// left out: an editor derives it from its marks.
-template <class TSettings>
-TSnapshot SettingsSnapshot(const TSettings& o) {
+// The published settings of a carrier or an editor, read through the
+// carrier's table of settings. The margin's UnderlineHeight is left out: an
+// editor derives it from its marks.
+inline TSnapshot SettingsSnapshot(const TPropEditor& o) {
   TSnapshot s;
-  s["Color"] = V(o.Color());
-  Collect(s, "Caret.", o.Caret());
-  Collect(s, "Font.", o.Font());
-  Collect(s, "Leftbar.", o.Leftbar());
-  Collect(s, "Margin.", o.Margin());
-  s.erase("Margin.UnderlineHeight");
-  Collect(s, "Marks.", o.Marks());
-  s["ReserveWordList"] = V(o.ReserveWordList().Text());
-  Collect(s, "Ruler.", o.Ruler());
-  s["ScrollBars"] = V(o.ScrollBars());
-  Collect(s, "View.", o.View());
-  s["WordWrap"] = V(o.WordWrap());
-  Collect(s, "WrapOption.", o.WrapOption());
+  VisitFields<TEditorProp>([&](const auto& Setting) {
+    const std::string name(Setting.Name);
+    const auto& value = Setting.Read(o);
+    using TValue = std::remove_cvref_t<decltype(value)>;
+    if constexpr (HasFieldTable<TValue>)
+      Collect(s, name + ".", value, true);
+    else if constexpr (std::is_same_v<TValue, TFont>)
+      Collect(s, name + ".", value);
+    else if constexpr (std::is_same_v<TValue, TStringList>)
+      s[name] = V(value.Text());
+    else
+      s[name] = V(value);
+  });
   return s;
 }
 
@@ -72,15 +60,7 @@ inline void FillProp(TEditorProp& o, int Seed = 1) {
   o.SetScrollBars(Seed % 2 ? ssBoth : ssHorizontal);
   Fill(o.View(), Seed);
   o.SetWordWrap(true);
-  TEditorWrapOption& w = o.WrapOption();
-  w.SetFollowRetMark(true);
-  w.SetFollowPunctuation(true);
-  w.SetFollowStr("!" + std::to_string(Seed));
-  w.SetLeading(true);
-  w.SetLeadStr("(" + std::to_string(Seed));
-  w.SetPunctuationStr("," + std::to_string(Seed));
-  w.SetWordBreak(true);
-  w.SetWrapByte(30 + Seed);
+  Fill(o.WrapOption(), Seed);
 }
 
 }  // namespace tarn::test

@@ -1,0 +1,220 @@
+// The field tables of the settings objects: each names a field and a member
+// once, every value field keeps a value other than its default through its
+// setter and goes across with Assign, an Assign leaves nothing for the
+// filler to change, and a field is found by its dotted path. That every
+// published property has its entry is shown by the defaults and setter
+// tests, whose cases are written from the published names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "settings_fixtures.h"
+
+namespace tarn::test {
+namespace {
+
+struct TTableCase {
+  const char* Name;
+  std::function<void()> Check;
+};
+
+template <class T>
+void CheckNamesAndMembersAreUnique() {
+  T object;
+  std::set<std::string_view> names;
+  std::set<const void*> members;
+  int fields = 0;
+  VisitFields<T>([&](const auto& Field) {
+    ++fields;
+    EXPECT_TRUE(names.insert(Field.Name).second) << Field.Name << " twice";
+    EXPECT_TRUE(members.insert(&(object.*Field.Member)).second)
+        << Field.Name << " shares its member";
+  });
+  EXPECT_GT(fields, 0);
+}
+
+TEST(SettingsFieldTables, NameEachFieldAndMemberOnce) {
+  const TTableCase cases[] = {
+      {"TEditorCursors", CheckNamesAndMembersAreUnique<TEditorCursors>},
+      {"TEditorCaret", CheckNamesAndMembersAreUnique<TEditorCaret>},
+      {"TEditorMargin", CheckNamesAndMembersAreUnique<TEditorMargin>},
+      {"TEditorColor", CheckNamesAndMembersAreUnique<TEditorColor>},
+      {"TEditorMark", CheckNamesAndMembersAreUnique<TEditorMark>},
+      {"TEditorMarks", CheckNamesAndMembersAreUnique<TEditorMarks>},
+      {"TEditorColors", CheckNamesAndMembersAreUnique<TEditorColors>},
+      {"TEditorBracketItem", CheckNamesAndMembersAreUnique<TEditorBracketItem>},
+      {"TEditorViewInfo", CheckNamesAndMembersAreUnique<TEditorViewInfo>},
+      {"TEditorRuler", CheckNamesAndMembersAreUnique<TEditorRuler>},
+      {"TEditorLeftbar", CheckNamesAndMembersAreUnique<TEditorLeftbar>},
+      {"TEditorWrapOption", CheckNamesAndMembersAreUnique<TEditorWrapOption>},
+  };
+  for (const TTableCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Check();
+  }
+}
+
+// One field at a time away from its default: Assign carries exactly that
+// difference, with one notification.
+template <class T>
+void CheckEveryFieldCrossesAlone() {
+  T source;
+  const TSnapshot defaults = Snapshot(source);
+  int moved = 0;
+  ForEachMovedField(source, [&](const std::string& Path) {
+    ++moved;
+    const TSnapshot wanted = Snapshot(source);
+    ASSERT_TRUE(wanted.count(Path));
+    EXPECT_NE(wanted.at(Path), defaults.at(Path));
+    T dest;
+    int changes = 0;
+    if constexpr (requires { dest.OnChange; }) dest.OnChange = [&](TObject*) { ++changes; };
+    dest.Assign(&source);
+    EXPECT_EQ(Snapshot(dest), wanted);
+    if constexpr (requires { dest.OnChange; }) {
+      EXPECT_EQ(changes, 1);
+    }
+  });
+  EXPECT_GT(moved, 0);
+  EXPECT_EQ(Snapshot(source), defaults) << "a field did not get its value back";
+}
+
+TEST(SettingsFieldTables, EveryValueFieldCrossesAssignAlone) {
+  const TTableCase cases[] = {
+      {"TEditorCursors", CheckEveryFieldCrossesAlone<TEditorCursors>},
+      {"TEditorCaret", CheckEveryFieldCrossesAlone<TEditorCaret>},
+      {"TEditorMargin", CheckEveryFieldCrossesAlone<TEditorMargin>},
+      {"TEditorColor", CheckEveryFieldCrossesAlone<TEditorColor>},
+      {"TEditorMark", CheckEveryFieldCrossesAlone<TEditorMark>},
+      {"TEditorMarks", CheckEveryFieldCrossesAlone<TEditorMarks>},
+      {"TEditorColors", CheckEveryFieldCrossesAlone<TEditorColors>},
+      {"TEditorBracketItem", CheckEveryFieldCrossesAlone<TEditorBracketItem>},
+      {"TEditorViewInfo", CheckEveryFieldCrossesAlone<TEditorViewInfo>},
+      {"TEditorRuler", CheckEveryFieldCrossesAlone<TEditorRuler>},
+      {"TEditorLeftbar", CheckEveryFieldCrossesAlone<TEditorLeftbar>},
+      {"TEditorWrapOption", CheckEveryFieldCrossesAlone<TEditorWrapOption>},
+  };
+  for (const TTableCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Check();
+  }
+}
+
+// The filler writes through the published setters, apart from the tables:
+// after an Assign from a filled object, filling the copy the same way finds
+// every value in place, so no setter notifies. A setter field that Assign
+// passes over shows here.
+template <class T>
+void CheckNothingLeftToFill() {
+  for (int seed : {1, 2}) {
+    SCOPED_TRACE(seed);
+    T source;
+    Fill(source, seed);
+    T dest;
+    dest.Assign(&source);
+    TChangeCounter changes(dest);
+    Fill(dest, seed);
+    EXPECT_EQ(changes.Count(), 0);
+  }
+}
+
+TEST(SettingsFieldTables, AssignLeavesNothingForTheFillerToChange) {
+  // The view and the bracket collection are not here: their filler rebuilds
+  // the brackets, which always reports.
+  const TTableCase cases[] = {
+      {"TEditorCaret", CheckNothingLeftToFill<TEditorCaret>},
+      {"TEditorMargin", CheckNothingLeftToFill<TEditorMargin>},
+      {"TEditorColor", CheckNothingLeftToFill<TEditorColor>},
+      {"TEditorMark", CheckNothingLeftToFill<TEditorMark>},
+      {"TEditorMarks", CheckNothingLeftToFill<TEditorMarks>},
+      {"TEditorColors", CheckNothingLeftToFill<TEditorColors>},
+      {"TEditorRuler", CheckNothingLeftToFill<TEditorRuler>},
+      {"TEditorLeftbar", CheckNothingLeftToFill<TEditorLeftbar>},
+      {"TEditorWrapOption", CheckNothingLeftToFill<TEditorWrapOption>},
+  };
+  for (const TTableCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Check();
+  }
+}
+
+// The construction defaults are the tables' defaults.
+TEST(SettingsFieldTables, ConstructionStoresTheTableDefaults) {
+  TEditorLeftbar leftbar;
+  VisitFields<TEditorLeftbar>(
+      [&](const auto& Field) { EXPECT_EQ(Field.Get(leftbar), Field.Default) << Field.Name; });
+  TEditorWrapOption wrap;
+  VisitFields<TEditorWrapOption>(
+      [&](const auto& Field) { EXPECT_EQ(Field.Get(wrap), Field.Default) << Field.Name; });
+  // Select keeps its own colours over the colour class's defaults.
+  TEditorColors colors;
+  EXPECT_EQ(colors.Select().BkColor(), clNavy);
+  EXPECT_EQ(colors.Ank().BkColor(), clWindow);
+}
+
+TEST(SettingsFieldTables, AFieldIsFoundByItsPath) {
+  TEditorViewInfo view;
+  TChangeCounter changes(view);
+  struct TCase {
+    std::string Path;
+    bool Found;
+  };
+  const TCase cases[] = {
+      {"Commenter", true},
+      {"Colors.Url.BkColor", true},
+      {"Colors.Select.Style", true},
+      {"Brackets", true},  // a field without a table of its own
+      {"Colors", false},   // sub-objects with a table are entered, not visited
+      {"Colors.Url", false},
+      {"Colors.Nope.Color", false},
+      {"commenter", false},
+      {"Commenter.", false},
+      {"", false},
+  };
+  for (const TCase& c : cases) {
+    std::string visited;
+    const bool found = VisitFieldAt(
+        view, c.Path, [&](auto&, const auto& Field) { visited = std::string(Field.Name); });
+    EXPECT_EQ(found, c.Found) << c.Path;
+    if (c.Found) {
+      EXPECT_EQ(visited, c.Path.substr(c.Path.rfind('.') + 1)) << c.Path;
+    }
+  }
+  EXPECT_EQ(changes.Count(), 0);
+}
+
+// A write by path goes through the setter: its rules and its notification.
+TEST(SettingsFieldTables, AWriteByPathKeepsTheSetterRules) {
+  struct TCase {
+    std::string Path;
+    int Given;
+    int Stored;
+    int Notifications;
+  };
+  const TCase cases[] = {
+      {"TabSpaceCount", 16, 8, 0},  // clamped to the current value
+      {"TabSpaceCount", 5, 4, 1},
+      {"Style", csBrief, csBrief, 1},
+      {"AutoIndent", 0, 0, 0},  // a direct field: stored without notification
+      {"Cursors.InSelCursor", crHandPoint, crHandPoint, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path + " := " + std::to_string(c.Given));
+    TEditorCaret caret;
+    TChangeCounter changes(caret);
+    int stored = -1;
+    ASSERT_TRUE(VisitFieldAt(caret, c.Path, [&](auto& Owner, const auto& Field) {
+      using TValue = std::remove_cvref_t<decltype(Field.Get(Owner))>;
+      if constexpr (std::is_integral_v<TValue> || std::is_enum_v<TValue>) {
+        Field.Set(Owner, static_cast<TValue>(c.Given));
+        stored = static_cast<int>(Field.Get(Owner));
+      }
+    }));
+    EXPECT_EQ(stored, c.Stored);
+    EXPECT_EQ(changes.Count(), c.Notifications);
+  }
+}
+
+}  // namespace
+}  // namespace tarn::test
