@@ -36,6 +36,31 @@ TEST_F(EditorPropEditors, AnEditorsSettingsReachAnotherEditorWhole) {
   }
 }
 
+// One setting at a time away from its value: a carrier gives it to an
+// editor, and another carrier reads it back with everything else in place.
+TEST_F(EditorPropEditors, EverySettingCrossesAnEditorAlone) {
+  TEditor editor;
+  Place(editor);
+  TEditorProp source;
+  const TSnapshot defaults = SettingsSnapshot(source);
+  int moved = 0;
+  ForEachMovedField(
+      source,
+      [&](const std::string& Path) {
+        ++moved;
+        const TSnapshot wanted = SettingsSnapshot(source);
+        ASSERT_TRUE(wanted.count(Path));
+        EXPECT_NE(wanted.at(Path), defaults.at(Path));
+        source.AssignTo(editor);
+        EXPECT_EQ(SettingsSnapshot(editor), wanted);
+        TEditorProp back;
+        back.Assign(editor);
+        EXPECT_EQ(SettingsSnapshot(back), wanted);
+      },
+      true);
+  EXPECT_EQ(moved, kPublishedValueSettings);
+}
+
 TEST_F(EditorPropEditors, TheTemplateReachesAnEditor) {
   TEditorProp prop;
   ApplyTemplateDefaults(prop);

@@ -39,6 +39,19 @@ inline TSnapshot SettingsSnapshot(const TPropEditor& o) {
   return s;
 }
 
+// The settings of a carrier that hold one value each (fonts, word lists
+// and bracket collections aside), counted from the published properties.
+inline constexpr int kPublishedValueSettings = 1 +           // Color
+                                               16 + 5 +      // Caret and its Cursors
+                                               11 +          // Leftbar
+                                               4 +           // Margin
+                                               3 * 2 +       // Marks
+                                               6 +           // Ruler
+                                               1 +           // ScrollBars
+                                               10 * 3 + 6 +  // View: Colors and the rest
+                                               1 +           // WordWrap
+                                               8;            // WrapOption
+
 // Moves every setting of a carrier away from its construction default (odd
 // Seed) or in a pattern drawn from the seed (even Seed).
 inline void FillProp(TEditorProp& o, int Seed = 1) {
