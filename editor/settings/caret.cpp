@@ -1,16 +1,14 @@
 #include "editor/settings/caret.h"
 
-#include <algorithm>
-
 namespace tarn {
-
-void TEditorCaret::Assign(const TPersistent* Source) {
-  AssignFields(*this, Source);
-}
 
 TEditorCaret::TEditorCaret() {
   ResetFields(*this);
   WireSubObjects(*this);
+}
+
+void TEditorCaret::Assign(const TPersistent* Source) {
+  AssignFields(*this, Source);
 }
 
 void TEditorCaret::SetStyle(TEditorCaretStyle Value) {
@@ -18,9 +16,7 @@ void TEditorCaret::SetStyle(TEditorCaretStyle Value) {
 }
 
 void TEditorCaret::SetTabSpaceCount(int Value) {
-  Value = std::clamp(Value, 2, 8);
-  Value -= Value % 2;
-  SetField(FTabSpaceCount, Value);
+  SetField(FTabSpaceCount, ClampDownToEven(Value, 2, 8));
 }
 
 }  // namespace tarn

@@ -1,7 +1,5 @@
 #include "editor/settings/ruler.h"
 
-#include <algorithm>
-
 namespace tarn {
 
 TEditorRuler::TEditorRuler() {
@@ -25,9 +23,7 @@ void TEditorRuler::SetEdge(bool Value) {
 }
 
 void TEditorRuler::SetGaugeRange(int Value) {
-  Value = std::clamp(Value, 8, 10);
-  Value -= Value % 2;
-  SetField(FGaugeRange, Value);
+  SetField(FGaugeRange, ClampDownToEven(Value, 8, 10));
 }
 
 void TEditorRuler::SetMarkColor(TColor Value) {

@@ -41,24 +41,13 @@ TEST_F(EditorPropEditors, AnEditorsSettingsReachAnotherEditorWhole) {
 TEST_F(EditorPropEditors, EverySettingCrossesAnEditorAlone) {
   TEditor editor;
   Place(editor);
-  TEditorProp source;
-  const TSnapshot defaults = SettingsSnapshot(source);
-  int moved = 0;
-  ForEachMovedField(
-      source,
-      [&](const std::string& Path) {
-        ++moved;
-        const TSnapshot wanted = SettingsSnapshot(source);
-        ASSERT_TRUE(wanted.count(Path));
-        EXPECT_NE(wanted.at(Path), defaults.at(Path));
-        source.AssignTo(editor);
-        EXPECT_EQ(SettingsSnapshot(editor), wanted);
-        TEditorProp back;
-        back.Assign(editor);
-        EXPECT_EQ(SettingsSnapshot(back), wanted);
-      },
-      true);
-  EXPECT_EQ(moved, kPublishedValueSettings);
+  ForEachMovedSetting([&editor](const TEditorProp& Source, const TSnapshot& Wanted) {
+    Source.AssignTo(editor);
+    EXPECT_EQ(SettingsSnapshot(editor), Wanted);
+    TEditorProp back;
+    back.Assign(editor);
+    EXPECT_EQ(SettingsSnapshot(back), Wanted);
+  });
 }
 
 TEST_F(EditorPropEditors, TheTemplateReachesAnEditor) {

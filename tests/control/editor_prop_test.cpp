@@ -153,25 +153,13 @@ TEST(EditorProp, CarrierToCarrierCopiesEverySetting) {
 // One setting at a time away from its value: both copies between carriers
 // carry exactly that difference.
 TEST(EditorProp, EverySettingCrossesBetweenCarriersAlone) {
-  TEditorProp source;
-  const TSnapshot defaults = SettingsSnapshot(source);
-  int moved = 0;
-  ForEachMovedField(
-      source,
-      [&](const std::string& Path) {
-        ++moved;
-        const TSnapshot wanted = SettingsSnapshot(source);
-        ASSERT_TRUE(wanted.count(Path));
-        EXPECT_NE(wanted.at(Path), defaults.at(Path));
-        TEditorProp a, b;
-        a.Assign(&source);
-        EXPECT_EQ(SettingsSnapshot(a), wanted);
-        source.AssignTo(b);
-        EXPECT_EQ(SettingsSnapshot(b), wanted);
-      },
-      true);
-  EXPECT_EQ(moved, kPublishedValueSettings);
-  EXPECT_EQ(SettingsSnapshot(source), defaults);
+  ForEachMovedSetting([](const TEditorProp& Source, const TSnapshot& Wanted) {
+    TEditorProp a, b;
+    a.Assign(&Source);
+    EXPECT_EQ(SettingsSnapshot(a), Wanted);
+    Source.AssignTo(b);
+    EXPECT_EQ(SettingsSnapshot(b), Wanted);
+  });
 }
 
 TEST(EditorProp, TheTableNamesEachSettingOnce) {

@@ -52,6 +52,28 @@ inline constexpr int kPublishedValueSettings = 1 +           // Color
                                                1 +           // WordWrap
                                                8;            // WrapOption
 
+// Calls Check(Source, Wanted) for every published value setting while it
+// alone is moved off its value in the carrier Source (Wanted: Source's
+// snapshot then), and checks that every such setting was met.
+template <class F>
+void ForEachMovedSetting(F&& Check) {
+  TEditorProp source;
+  const TSnapshot defaults = SettingsSnapshot(source);
+  int moved = 0;
+  ForEachMovedField(
+      source,
+      [&](const std::string& Path) {
+        ++moved;
+        const TSnapshot wanted = SettingsSnapshot(source);
+        ASSERT_TRUE(wanted.count(Path));
+        EXPECT_NE(wanted.at(Path), defaults.at(Path));
+        Check(source, wanted);
+      },
+      true);
+  EXPECT_EQ(moved, kPublishedValueSettings);
+  EXPECT_EQ(SettingsSnapshot(source), defaults) << "a setting did not get its value back";
+}
+
 // Moves every setting of a carrier away from its construction default (odd
 // Seed) or in a pattern drawn from the seed (even Seed).
 inline void FillProp(TEditorProp& o, int Seed = 1) {

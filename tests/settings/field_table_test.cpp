@@ -6,18 +6,12 @@
 // tests, whose cases are written from the published names.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 #include "settings_fixtures.h"
 
 namespace tarn::test {
 namespace {
-
-struct TTableCase {
-  const char* Name;
-  std::function<void()> Check;
-};
 
 template <class T>
 void CheckNamesAndMembersAreUnique() {
@@ -35,24 +29,7 @@ void CheckNamesAndMembersAreUnique() {
 }
 
 TEST(SettingsFieldTables, NameEachFieldAndMemberOnce) {
-  const TTableCase cases[] = {
-      {"TEditorCursors", CheckNamesAndMembersAreUnique<TEditorCursors>},
-      {"TEditorCaret", CheckNamesAndMembersAreUnique<TEditorCaret>},
-      {"TEditorMargin", CheckNamesAndMembersAreUnique<TEditorMargin>},
-      {"TEditorColor", CheckNamesAndMembersAreUnique<TEditorColor>},
-      {"TEditorMark", CheckNamesAndMembersAreUnique<TEditorMark>},
-      {"TEditorMarks", CheckNamesAndMembersAreUnique<TEditorMarks>},
-      {"TEditorColors", CheckNamesAndMembersAreUnique<TEditorColors>},
-      {"TEditorBracketItem", CheckNamesAndMembersAreUnique<TEditorBracketItem>},
-      {"TEditorViewInfo", CheckNamesAndMembersAreUnique<TEditorViewInfo>},
-      {"TEditorRuler", CheckNamesAndMembersAreUnique<TEditorRuler>},
-      {"TEditorLeftbar", CheckNamesAndMembersAreUnique<TEditorLeftbar>},
-      {"TEditorWrapOption", CheckNamesAndMembersAreUnique<TEditorWrapOption>},
-  };
-  for (const TTableCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    c.Check();
-  }
+  ForEachClass(TTabledClasses{}, []<class T>() { CheckNamesAndMembersAreUnique<T>(); });
 }
 
 // One field at a time away from its default: Assign carries exactly that
@@ -81,24 +58,7 @@ void CheckEveryFieldCrossesAlone() {
 }
 
 TEST(SettingsFieldTables, EveryValueFieldCrossesAssignAlone) {
-  const TTableCase cases[] = {
-      {"TEditorCursors", CheckEveryFieldCrossesAlone<TEditorCursors>},
-      {"TEditorCaret", CheckEveryFieldCrossesAlone<TEditorCaret>},
-      {"TEditorMargin", CheckEveryFieldCrossesAlone<TEditorMargin>},
-      {"TEditorColor", CheckEveryFieldCrossesAlone<TEditorColor>},
-      {"TEditorMark", CheckEveryFieldCrossesAlone<TEditorMark>},
-      {"TEditorMarks", CheckEveryFieldCrossesAlone<TEditorMarks>},
-      {"TEditorColors", CheckEveryFieldCrossesAlone<TEditorColors>},
-      {"TEditorBracketItem", CheckEveryFieldCrossesAlone<TEditorBracketItem>},
-      {"TEditorViewInfo", CheckEveryFieldCrossesAlone<TEditorViewInfo>},
-      {"TEditorRuler", CheckEveryFieldCrossesAlone<TEditorRuler>},
-      {"TEditorLeftbar", CheckEveryFieldCrossesAlone<TEditorLeftbar>},
-      {"TEditorWrapOption", CheckEveryFieldCrossesAlone<TEditorWrapOption>},
-  };
-  for (const TTableCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    c.Check();
-  }
+  ForEachClass(TTabledClasses{}, []<class T>() { CheckEveryFieldCrossesAlone<T>(); });
 }
 
 // The filler writes through the published setters, apart from the tables:
@@ -120,23 +80,12 @@ void CheckNothingLeftToFill() {
 }
 
 TEST(SettingsFieldTables, AssignLeavesNothingForTheFillerToChange) {
-  // The view and the bracket collection are not here: their filler rebuilds
-  // the brackets, which always reports.
-  const TTableCase cases[] = {
-      {"TEditorCaret", CheckNothingLeftToFill<TEditorCaret>},
-      {"TEditorMargin", CheckNothingLeftToFill<TEditorMargin>},
-      {"TEditorColor", CheckNothingLeftToFill<TEditorColor>},
-      {"TEditorMark", CheckNothingLeftToFill<TEditorMark>},
-      {"TEditorMarks", CheckNothingLeftToFill<TEditorMarks>},
-      {"TEditorColors", CheckNothingLeftToFill<TEditorColors>},
-      {"TEditorRuler", CheckNothingLeftToFill<TEditorRuler>},
-      {"TEditorLeftbar", CheckNothingLeftToFill<TEditorLeftbar>},
-      {"TEditorWrapOption", CheckNothingLeftToFill<TEditorWrapOption>},
-  };
-  for (const TTableCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    c.Check();
-  }
+  // Not the view, the bracket item and the cursors: the view's filler
+  // rebuilds the brackets, which always reports; an item and the cursors
+  // have no setter to notify.
+  using TClasses = TClassList<TEditorCaret, TEditorMargin, TEditorColor, TEditorMark, TEditorMarks,
+                              TEditorColors, TEditorRuler, TEditorLeftbar, TEditorWrapOption>;
+  ForEachClass(TClasses{}, []<class T>() { CheckNothingLeftToFill<T>(); });
 }
 
 // The construction defaults are the tables' defaults.

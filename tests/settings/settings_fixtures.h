@@ -265,6 +265,26 @@ inline void Fill(TEditorWrapOption& o, int Seed = 1) {
   o.SetWrapByte(30 + Seed);
 }
 
+// A list of settings classes, for the checks that run once per class.
+template <class... T>
+struct TClassList {};
+
+// Runs Check.operator()<T>() for each class T of the list, traced by its name.
+template <class... T, class F>
+void ForEachClass(TClassList<T...>, F&& Check) {
+  (
+      [&Check] {
+        SCOPED_TRACE(T().ClassName());
+        Check.template operator()<T>();
+      }(),
+      ...);
+}
+
+// The classes with a field table of their own.
+using TTabledClasses = TClassList<TEditorCursors, TEditorCaret, TEditorMargin, TEditorColor,
+                                  TEditorMark, TEditorMarks, TEditorColors, TEditorBracketItem,
+                                  TEditorViewInfo, TEditorRuler, TEditorLeftbar, TEditorWrapOption>;
+
 // Counts the notifications of one object and checks each names it as sender.
 class TChangeCounter {
  public:
