@@ -27,6 +27,7 @@ namespace tarn {
 template <class T>
 using TFieldDefault = std::conditional_t<std::is_same_v<T, std::string>, const char*, T>;
 
+// One value of a settings object.
 template <class TOwner, class T, class TArg = const T&>
 struct TValueField {
   std::string_view Name;
@@ -49,16 +50,15 @@ struct TValueField {
   }
 };
 
+// A settings object (or a collection) held inside another. It is never
+// replaced: Assign assigns into it.
 template <class TOwner, class T>
 struct TObjectField {
   std::string_view Name;
   T TOwner::*Member;
   bool Published = true;
 
-  T& Get(TOwner& Owner) const { return Owner.*Member; }
   const T& Get(const TOwner& Owner) const { return Owner.*Member; }
-  // Sub-objects are never replaced: a write assigns into the one held.
-  void Set(TOwner& Owner, const T& Value) const { (Owner.*Member).Assign(&Value); }
 };
 
 template <class TOwner, class T, class TArg>
