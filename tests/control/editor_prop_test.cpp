@@ -164,12 +164,14 @@ TEST(EditorProp, EverySettingCrossesBetweenCarriersAlone) {
 
 TEST(EditorProp, TheTableNamesEachSettingOnce) {
   TEditorProp prop;
-  std::vector<std::string_view> names;
+  std::vector<std::string> names;
   std::vector<const void*> members;
   VisitFields<TEditorProp>([&](const auto& Setting) {
-    EXPECT_EQ(std::count(names.begin(), names.end(), Setting.Name), 0) << Setting.Name;
+    EXPECT_TRUE(IsKeyName(Setting.Name)) << Setting.Name;
+    const std::string key = KeyCase(Setting.Name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), key), 0) << Setting.Name;
     EXPECT_EQ(std::count(members.begin(), members.end(), &Setting.Get(prop)), 0) << Setting.Name;
-    names.push_back(Setting.Name);
+    names.push_back(key);
     members.push_back(&Setting.Get(prop));
   });
   EXPECT_EQ(names.size(), 12u);

@@ -1,6 +1,6 @@
-// The field tables of the settings objects: each names a field and a member
-// once, every value field keeps a value other than its default through its
-// setter and goes across with Assign, an Assign leaves nothing for the
+// The field tables of the settings objects: each names a field (with a name
+// fit for a configuration file key) and a member once, every value field keeps a value other than
+// its default through its setter and goes across with Assign, an Assign leaves nothing for the
 // filler to change, and a field is found by its dotted path. That every
 // published property has its entry is shown by the defaults and setter
 // tests, whose cases are written from the published names.
@@ -16,12 +16,13 @@ namespace {
 template <class T>
 void CheckNamesAndMembersAreUnique() {
   T object;
-  std::set<std::string_view> names;
+  std::set<std::string> names;
   std::set<const void*> members;
   int fields = 0;
   VisitFields<T>([&](const auto& Field) {
     ++fields;
-    EXPECT_TRUE(names.insert(Field.Name).second) << Field.Name << " twice";
+    EXPECT_TRUE(IsKeyName(Field.Name)) << Field.Name;
+    EXPECT_TRUE(names.insert(KeyCase(Field.Name)).second) << Field.Name << " twice";
     EXPECT_TRUE(members.insert(&(object.*Field.Member)).second)
         << Field.Name << " shares its member";
   });

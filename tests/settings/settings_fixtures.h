@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <random>
 #include <string>
@@ -263,6 +264,22 @@ inline void Fill(TEditorWrapOption& o, int Seed = 1) {
   o.SetPunctuationStr("," + std::to_string(Seed));
   o.SetWordBreak(off(false));
   o.SetWrapByte(30 + Seed);
+}
+
+// Whether Name can stand as a key of the configuration file and as a part
+// of a dotted path: ASCII letters and digits, starting with a letter.
+inline bool IsKeyName(std::string_view Name) {
+  if (Name.empty() || !std::isalpha(static_cast<unsigned char>(Name[0]))) return false;
+  for (char c : Name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Name in ASCII lower case: the configuration file compares keys so.
+inline std::string KeyCase(std::string_view Name) {
+  std::string key(Name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
 }
 
 // A list of settings classes, for the checks that run once per class.
