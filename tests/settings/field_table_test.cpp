@@ -89,17 +89,21 @@ TEST(SettingsFieldTables, AssignLeavesNothingForTheFillerToChange) {
   ForEachClass(TClasses{}, []<class T>() { CheckNothingLeftToFill<T>(); });
 }
 
-// The construction defaults are the tables' defaults.
+// A new object holds its table's defaults (the values of sub-objects are
+// their own tables' business).
 TEST(SettingsFieldTables, ConstructionStoresTheTableDefaults) {
-  TEditorLeftbar leftbar;
-  VisitFields<TEditorLeftbar>(
-      [&](const auto& Field) { EXPECT_EQ(Field.Get(leftbar), Field.Default) << Field.Name; });
-  TEditorWrapOption wrap;
-  VisitFields<TEditorWrapOption>(
-      [&](const auto& Field) { EXPECT_EQ(Field.Get(wrap), Field.Default) << Field.Name; });
+  ForEachClass(TTabledClasses{}, []<class T>() {
+    T object;
+    VisitFields<T>([&object](const auto& Field) {
+      if constexpr (IsValueField<std::decay_t<decltype(Field)>>) {
+        EXPECT_EQ(Field.Get(object), Field.Default) << Field.Name;
+      }
+    });
+  });
   // Select keeps its own colours over the colour class's defaults.
   TEditorColors colors;
   EXPECT_EQ(colors.Select().BkColor(), clNavy);
+  EXPECT_EQ(colors.Select().Color(), clWhite);
   EXPECT_EQ(colors.Ank().BkColor(), clWindow);
 }
 
