@@ -1,9 +1,10 @@
-// The field tables of the settings objects: each names a field (with a name
-// fit for a configuration file key) and a member once, every value field keeps a value other than
-// its default through its setter and goes across with Assign, an Assign leaves nothing for the
-// filler to change, and a field is found by its dotted path. That every
-// published property has its entry is shown by the defaults and setter
-// tests, whose cases are written from the published names.
+// The field tables of the settings objects: each names a field (with a
+// name fit for a configuration-file key) and a member once, every value
+// field keeps a value other than its default through its setter and goes
+// across with Assign, an Assign leaves nothing for the filler to change,
+// and a field is found by its dotted path. That every published property
+// has its entry is shown by the defaults and setter tests, whose cases are
+// written from the published names.
 #include <gtest/gtest.h>
 
 #include <set>
