@@ -24,9 +24,7 @@ void TEditorBracketItem::Assign(const TPersistent* Source) {
   if (auto* source = dynamic_cast<const TEditorBracketItem*>(Source)) {
     // The colour's closing notification is the item's one change report.
     TUpdateGuard guard(FItemColor);
-    FItemColor.Assign(&source->FItemColor);
-    FLeftBracket = source->FLeftBracket;
-    FRightBracket = source->FRightBracket;
+    CopyFields(*this, *source);
     return;
   }
   TCollectionItem::Assign(Source);

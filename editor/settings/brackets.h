@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/settings/color.h"
+#include "editor/settings/field_table.h"
 #include "editor/settings/settings_types.h"
 #include "platform/portable/collection.h"
 #include "platform/portable/object.h"
@@ -31,6 +32,15 @@ class TEditorBracketItem : public TCollectionItem {
   void SetLeftBracket(const std::string& Value);
   const std::string& RightBracket() const { return FRightBracket; }
   void SetRightBracket(const std::string& Value);
+
+  static constexpr auto Fields() {
+    using C = TEditorBracketItem;
+    return std::tuple{
+        ObjectField("ItemColor", &C::FItemColor),
+        SetterField("LeftBracket", &C::FLeftBracket, "", &C::SetLeftBracket),
+        SetterField("RightBracket", &C::FRightBracket, "", &C::SetRightBracket),
+    };
+  }
 
  private:
   TEditorColor FItemColor;

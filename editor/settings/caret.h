@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "editor/settings/cursors.h"
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 #include "editor/settings/settings_types.h"
 
@@ -20,41 +21,65 @@ class TEditorCaret : public TNotifyPersistent {
   TEditorCaret& operator=(const TEditorCaret&) = delete;
 
   std::string ClassName() const override { return "TEditorCaret"; }
+  // Copies TabSpaceCount as it is, without the setter's rule.
   void Assign(const TPersistent* Source) override;
 
-  // Direct fields, in published order.
-  bool AutoCursor = true;         // the editor picks the mouse cursor by position
-  bool AutoIndent = true;         // Enter copies the indentation
-  bool BackSpaceUnIndent = true;  // Backspace in leading blanks un-indents
+  // Direct fields, in published order; defaults in Fields.
+  bool AutoCursor{};         // the editor picks the mouse cursor by position
+  bool AutoIndent{};         // Enter copies the indentation
+  bool BackSpaceUnIndent{};  // Backspace in leading blanks un-indents
 
   TEditorCursors& Cursors() { return FCursors; }
   const TEditorCursors& Cursors() const { return FCursors; }
   void SetCursors(const TEditorCursors& Value) { FCursors.Assign(&Value); }
 
-  bool FreeCaret = true;   // the caret may stand right of a row's end
-  bool InTab = false;      // the caret may stand inside a tab's fill
-  bool KeepCaret = false;  // vertical moves keep the remembered column
-  bool LockScroll = false;
-  bool NextLine = false;                // Left/Right cross to the neighbouring row
-  bool PrevSpaceIndent = false;         // Enter on an empty line indents like the last text line
-  bool RowSelect = true;                // pressing left of the text selects whole rows
-  TDragMode SelDragMode = dmAutomatic;  // dragging the selection starts by itself
-  bool SelMove = true;                  // the selection may be dragged
-  bool SoftTab = false;                 // Tab inserts spaces
+  bool FreeCaret{};  // the caret may stand right of a row's end
+  bool InTab{};      // the caret may stand inside a tab's fill
+  bool KeepCaret{};  // vertical moves keep the remembered column
+  bool LockScroll{};
+  bool NextLine{};          // Left/Right cross to the neighbouring row
+  bool PrevSpaceIndent{};   // Enter on an empty line indents like the last text line
+  bool RowSelect{};         // pressing left of the text selects whole rows
+  TDragMode SelDragMode{};  // dragging the selection starts by itself
+  bool SelMove{};           // the selection may be dragged
+  bool SoftTab{};           // Tab inserts spaces
 
   TEditorCaretStyle Style() const { return FStyle; }
   void SetStyle(TEditorCaretStyle Value);
 
-  bool TabIndent = false;  // automatic indentation uses tabs
+  bool TabIndent{};  // automatic indentation uses tabs
 
   // Always 2, 4, 6 or 8: the setter clamps to 2..8 and rounds down to even.
   int TabSpaceCount() const { return FTabSpaceCount; }
   void SetTabSpaceCount(int Value);
 
+  static constexpr auto Fields() {
+    using C = TEditorCaret;
+    return std::tuple{
+        DirectField("AutoCursor", &C::AutoCursor, true),
+        DirectField("AutoIndent", &C::AutoIndent, true),
+        DirectField("BackSpaceUnIndent", &C::BackSpaceUnIndent, true),
+        ObjectField("Cursors", &C::FCursors),
+        DirectField("FreeCaret", &C::FreeCaret, true),
+        DirectField("InTab", &C::InTab, false),
+        DirectField("KeepCaret", &C::KeepCaret, false),
+        DirectField("LockScroll", &C::LockScroll, false),
+        DirectField("NextLine", &C::NextLine, false),
+        DirectField("PrevSpaceIndent", &C::PrevSpaceIndent, false),
+        DirectField("RowSelect", &C::RowSelect, true),
+        DirectField("SelDragMode", &C::SelDragMode, dmAutomatic),
+        DirectField("SelMove", &C::SelMove, true),
+        DirectField("SoftTab", &C::SoftTab, false),
+        SetterField("Style", &C::FStyle, csDefault, &C::SetStyle),
+        DirectField("TabIndent", &C::TabIndent, false),
+        SetterField("TabSpaceCount", &C::FTabSpaceCount, 8, &C::SetTabSpaceCount),
+    };
+  }
+
  private:
   TEditorCursors FCursors;
-  TEditorCaretStyle FStyle = csDefault;
-  int FTabSpaceCount = 8;
+  TEditorCaretStyle FStyle{};
+  int FTabSpaceCount{};
 };
 
 }  // namespace tarn

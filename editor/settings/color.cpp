@@ -2,6 +2,14 @@
 
 namespace tarn {
 
+TEditorColor::TEditorColor() {
+  ResetFields(*this);
+}
+
+void TEditorColor::Assign(const TPersistent* Source) {
+  AssignFields(*this, Source);
+}
+
 void TEditorColor::SetBkColor(TColor Value) {
   SetField(FBkColor, Value);
 }
@@ -12,17 +20,6 @@ void TEditorColor::SetColor(TColor Value) {
 
 void TEditorColor::SetStyle(TFontStyles Value) {
   SetField(FStyle, Value);
-}
-
-void TEditorColor::Assign(const TPersistent* Source) {
-  if (auto* source = dynamic_cast<const TEditorColor*>(Source)) {
-    FBkColor = source->FBkColor;
-    FColor = source->FColor;
-    FStyle = source->FStyle;
-    DoChange();
-    return;
-  }
-  TNotifyPersistent::Assign(Source);
 }
 
 }  // namespace tarn

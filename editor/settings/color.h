@@ -1,6 +1,7 @@
 // One colour class: text colour, background colour and font style.
 #pragma once
 
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 #include "editor/settings/settings_types.h"
 
@@ -8,8 +9,11 @@ namespace tarn {
 
 class TEditorColor : public TNotifyPersistent {
  public:
-  TEditorColor() = default;
-  TEditorColor(TColor BkColor, TColor Color) : FBkColor(BkColor), FColor(Color) {}
+  TEditorColor();
+  TEditorColor(TColor BkColor, TColor Color) : TEditorColor() {
+    FBkColor = BkColor;
+    FColor = Color;
+  }
   TEditorColor(const TEditorColor&) = delete;
   TEditorColor& operator=(const TEditorColor&) = delete;
 
@@ -23,9 +27,18 @@ class TEditorColor : public TNotifyPersistent {
   TFontStyles Style() const { return FStyle; }
   void SetStyle(TFontStyles Value);
 
+  static constexpr auto Fields() {
+    using C = TEditorColor;
+    return std::tuple{
+        SetterField("BkColor", &C::FBkColor, clWindow, &C::SetBkColor),
+        SetterField("Color", &C::FColor, clWindowText, &C::SetColor),
+        SetterField("Style", &C::FStyle, TFontStyles{}, &C::SetStyle),
+    };
+  }
+
  private:
-  TColor FBkColor = clWindow;
-  TColor FColor = clWindowText;
+  TColor FBkColor{};
+  TColor FColor{};
   TFontStyles FStyle;
 };
 

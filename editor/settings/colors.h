@@ -3,6 +3,7 @@
 #pragma once
 
 #include "editor/settings/color.h"
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 #include "editor/settings/settings_types.h"
 
@@ -53,13 +54,24 @@ class TEditorColors : public TNotifyPersistent {
   const TEditorColor& Url() const { return FUrl; }
   void SetUrl(const TEditorColor& Value) { FUrl.Assign(&Value); }
 
+  static constexpr auto Fields() {
+    using C = TEditorColors;
+    return std::tuple{
+        ObjectField("Ank", &C::FAnk),       ObjectField("Comment", &C::FComment),
+        ObjectField("DBCS", &C::FDBCS),     ObjectField("Int", &C::FInt),
+        ObjectField("Mail", &C::FMail),     ObjectField("Reserve", &C::FReserve),
+        ObjectField("Select", &C::FSelect), ObjectField("Str", &C::FStr),
+        ObjectField("Symbol", &C::FSymbol), ObjectField("Url", &C::FUrl),
+    };
+  }
+
  private:
   // Every class except Select, in published order.
   template <class Fn>
   void ForEachTextClass(Fn fn) {
-    for (TEditorColor* c :
-         {&FAnk, &FComment, &FDBCS, &FInt, &FMail, &FReserve, &FStr, &FSymbol, &FUrl})
-      fn(*c);
+    VisitFields<TEditorColors>([this, &fn](const auto& Field) {
+      if (Field.Member != &TEditorColors::FSelect) fn(this->*Field.Member);
+    });
   }
 
   TEditorColor FAnk;

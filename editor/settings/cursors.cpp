@@ -2,17 +2,12 @@
 
 namespace tarn {
 
+TEditorCursors::TEditorCursors() {
+  ResetFields(*this);
+}
+
 void TEditorCursors::Assign(const TPersistent* Source) {
-  if (auto* source = dynamic_cast<const TEditorCursors*>(Source)) {
-    DefaultCursor = source->DefaultCursor;
-    DragSelCursor = source->DragSelCursor;
-    DragSelCopyCursor = source->DragSelCopyCursor;
-    InSelCursor = source->InSelCursor;
-    LeftMarginCursor = source->LeftMarginCursor;
-    DoChange();
-    return;
-  }
-  TNotifyPersistent::Assign(Source);
+  AssignFields(*this, Source);
 }
 
 }  // namespace tarn

@@ -2,6 +2,7 @@
 // Every field is written directly (no notification); Assign notifies once.
 #pragma once
 
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 #include "editor/settings/settings_types.h"
 
@@ -9,18 +10,30 @@ namespace tarn {
 
 class TEditorCursors : public TNotifyPersistent {
  public:
-  TEditorCursors() = default;
+  TEditorCursors();
   TEditorCursors(const TEditorCursors&) = delete;
   TEditorCursors& operator=(const TEditorCursors&) = delete;
 
   std::string ClassName() const override { return "TEditorCursors"; }
   void Assign(const TPersistent* Source) override;
 
-  TCursor DefaultCursor = crIBeam;            // over the text
-  TCursor DragSelCursor = crDrag;             // dragging the selection to move it
-  TCursor DragSelCopyCursor = crDragSelCopy;  // dragging the selection to copy it
-  TCursor InSelCursor = crDefault;            // over a selection that can be dragged
-  TCursor LeftMarginCursor = crRightArrow;    // left of the text
+  // Defaults in Fields.
+  TCursor DefaultCursor{};      // over the text
+  TCursor DragSelCursor{};      // dragging the selection to move it
+  TCursor DragSelCopyCursor{};  // dragging the selection to copy it
+  TCursor InSelCursor{};        // over a selection that can be dragged
+  TCursor LeftMarginCursor{};   // left of the text
+
+  static constexpr auto Fields() {
+    using C = TEditorCursors;
+    return std::tuple{
+        DirectField("DefaultCursor", &C::DefaultCursor, crIBeam),
+        DirectField("DragSelCursor", &C::DragSelCursor, crDrag),
+        DirectField("DragSelCopyCursor", &C::DragSelCopyCursor, crDragSelCopy),
+        DirectField("InSelCursor", &C::InSelCursor, crDefault),
+        DirectField("LeftMarginCursor", &C::LeftMarginCursor, crRightArrow),
+    };
+  }
 };
 
 }  // namespace tarn

@@ -4,6 +4,14 @@
 
 namespace tarn {
 
+TEditorLeftbar::TEditorLeftbar() {
+  ResetFields(*this);
+}
+
+void TEditorLeftbar::Assign(const TPersistent* Source) {
+  AssignFields(*this, Source);
+}
+
 void TEditorLeftbar::SetBkColor(TColor Value) {
   SetField(FBkColor, Value);
 }
@@ -46,25 +54,6 @@ void TEditorLeftbar::SetZeroBase(bool Value) {
 
 void TEditorLeftbar::SetZeroLead(bool Value) {
   SetField(FZeroLead, Value);
-}
-
-void TEditorLeftbar::Assign(const TPersistent* Source) {
-  if (auto* source = dynamic_cast<const TEditorLeftbar*>(Source)) {
-    FBkColor = source->FBkColor;
-    FColor = source->FColor;
-    FColumn = source->FColumn;
-    FEdge = source->FEdge;
-    FLeftMargin = source->FLeftMargin;
-    FRightMargin = source->FRightMargin;
-    FShowNumber = source->FShowNumber;
-    FShowNumberMode = source->FShowNumberMode;
-    FVisible = source->FVisible;
-    FZeroBase = source->FZeroBase;
-    FZeroLead = source->FZeroLead;
-    DoChange();
-    return;
-  }
-  TNotifyPersistent::Assign(Source);
 }
 
 }  // namespace tarn

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 #include "editor/settings/settings_types.h"
 
@@ -15,7 +16,7 @@ enum TEditorShowNumberMode : uint8_t { nmRow, nmLine };
 
 class TEditorLeftbar : public TNotifyPersistent {
  public:
-  TEditorLeftbar() = default;
+  TEditorLeftbar();
   TEditorLeftbar(const TEditorLeftbar&) = delete;
   TEditorLeftbar& operator=(const TEditorLeftbar&) = delete;
 
@@ -50,18 +51,35 @@ class TEditorLeftbar : public TNotifyPersistent {
   bool ZeroLead() const { return FZeroLead; }
   void SetZeroLead(bool Value);
 
+  static constexpr auto Fields() {
+    using C = TEditorLeftbar;
+    return std::tuple{
+        SetterField("BkColor", &C::FBkColor, clBtnFace, &C::SetBkColor),
+        SetterField("Color", &C::FColor, clWindowText, &C::SetColor),
+        SetterField("Column", &C::FColumn, 4, &C::SetColumn),
+        SetterField("Edge", &C::FEdge, true, &C::SetEdge),
+        SetterField("LeftMargin", &C::FLeftMargin, 8, &C::SetLeftMargin),
+        SetterField("RightMargin", &C::FRightMargin, 4, &C::SetRightMargin),
+        SetterField("ShowNumber", &C::FShowNumber, true, &C::SetShowNumber),
+        SetterField("ShowNumberMode", &C::FShowNumberMode, nmRow, &C::SetShowNumberMode),
+        SetterField("Visible", &C::FVisible, false, &C::SetVisible),
+        SetterField("ZeroBase", &C::FZeroBase, false, &C::SetZeroBase),
+        SetterField("ZeroLead", &C::FZeroLead, false, &C::SetZeroLead),
+    };
+  }
+
  private:
-  TColor FBkColor = clBtnFace;
-  TColor FColor = clWindowText;
-  int FColumn = 4;
-  bool FEdge = true;
-  int FLeftMargin = 8;
-  int FRightMargin = 4;
-  bool FShowNumber = true;
-  TEditorShowNumberMode FShowNumberMode = nmRow;
-  bool FVisible = false;
-  bool FZeroBase = false;
-  bool FZeroLead = false;
+  TColor FBkColor{};
+  TColor FColor{};
+  int FColumn{};
+  bool FEdge{};
+  int FLeftMargin{};
+  int FRightMargin{};
+  bool FShowNumber{};
+  TEditorShowNumberMode FShowNumberMode{};
+  bool FVisible{};
+  bool FZeroBase{};
+  bool FZeroLead{};
 };
 
 }  // namespace tarn

@@ -4,21 +4,16 @@
 
 namespace tarn {
 
-void TEditorMargin::Store(int& Field, int Value) {
-  SetField(Field, std::clamp(Value, 0, 100));
+TEditorMargin::TEditorMargin() {
+  ResetFields(*this);
 }
 
 void TEditorMargin::Assign(const TPersistent* Source) {
-  if (auto* source = dynamic_cast<const TEditorMargin*>(Source)) {
-    TUpdateGuard guard(*this);
-    FCharacter = source->FCharacter;
-    FLeft = source->FLeft;
-    FLine = source->FLine;
-    FTop = source->FTop;
-    UnderlineHeight = source->UnderlineHeight;
-    return;
-  }
-  TNotifyPersistent::Assign(Source);
+  AssignFields(*this, Source);
+}
+
+void TEditorMargin::Store(int& Field, int Value) {
+  SetField(Field, std::clamp(Value, 0, 100));
 }
 
 }  // namespace tarn

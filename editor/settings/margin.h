@@ -1,17 +1,19 @@
 // The editor's margins in pixels. Each published margin is clamped to 0..100.
 #pragma once
 
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 
 namespace tarn {
 
 class TEditorMargin : public TNotifyPersistent {
  public:
-  TEditorMargin() = default;
+  TEditorMargin();
   TEditorMargin(const TEditorMargin&) = delete;
   TEditorMargin& operator=(const TEditorMargin&) = delete;
 
   std::string ClassName() const override { return "TEditorMargin"; }
+  // Copies the five integers as they are.
   void Assign(const TPersistent* Source) override;
 
   // Extra space after each character cell.
@@ -29,15 +31,26 @@ class TEditorMargin : public TNotifyPersistent {
 
   // Height of the caret-row underline (1 while it is shown, else 0); kept by
   // the editor, not a published setting.
-  int UnderlineHeight = 0;
+  int UnderlineHeight{};
+
+  static constexpr auto Fields() {
+    using C = TEditorMargin;
+    return std::tuple{
+        SetterField("Character", &C::FCharacter, 0, &C::SetCharacter),
+        SetterField("Left", &C::FLeft, 19, &C::SetLeft),
+        SetterField("Line", &C::FLine, 0, &C::SetLine),
+        SetterField("Top", &C::FTop, 2, &C::SetTop),
+        Unpublished(DirectField("UnderlineHeight", &C::UnderlineHeight, 0)),
+    };
+  }
 
  private:
   void Store(int& Field, int Value);
 
-  int FCharacter = 0;
-  int FLeft = 19;
-  int FLine = 0;
-  int FTop = 2;
+  int FCharacter{};
+  int FLeft{};
+  int FLine{};
+  int FTop{};
 };
 
 }  // namespace tarn

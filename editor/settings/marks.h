@@ -2,6 +2,7 @@
 // mark and the caret-row underline, each a colour and a visibility switch.
 #pragma once
 
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 #include "editor/settings/settings_types.h"
 
@@ -9,7 +10,7 @@ namespace tarn {
 
 class TEditorMark : public TNotifyPersistent {
  public:
-  TEditorMark() = default;
+  TEditorMark();
   TEditorMark(const TEditorMark&) = delete;
   TEditorMark& operator=(const TEditorMark&) = delete;
 
@@ -21,9 +22,17 @@ class TEditorMark : public TNotifyPersistent {
   bool Visible() const { return FVisible; }
   void SetVisible(bool Value);
 
+  static constexpr auto Fields() {
+    using C = TEditorMark;
+    return std::tuple{
+        SetterField("Color", &C::FColor, clGray, &C::SetColor),
+        SetterField("Visible", &C::FVisible, false, &C::SetVisible),
+    };
+  }
+
  private:
-  TColor FColor = clGray;
-  bool FVisible = false;
+  TColor FColor{};
+  bool FVisible{};
 };
 
 // The three marks; a change of any of them is reported as a change of this
@@ -46,6 +55,15 @@ class TEditorMarks : public TNotifyPersistent {
   TEditorMark& Underline() { return FUnderline; }
   const TEditorMark& Underline() const { return FUnderline; }
   void SetUnderline(const TEditorMark& Value) { FUnderline.Assign(&Value); }
+
+  static constexpr auto Fields() {
+    using C = TEditorMarks;
+    return std::tuple{
+        ObjectField("EofMark", &C::FEofMark),
+        ObjectField("RetMark", &C::FRetMark),
+        ObjectField("Underline", &C::FUnderline),
+    };
+  }
 
  private:
   TEditorMark FEofMark;

@@ -1,8 +1,14 @@
 #include "editor/settings/ruler.h"
 
-#include <algorithm>
-
 namespace tarn {
+
+TEditorRuler::TEditorRuler() {
+  ResetFields(*this);
+}
+
+void TEditorRuler::Assign(const TPersistent* Source) {
+  AssignFields(*this, Source);
+}
 
 void TEditorRuler::SetBkColor(TColor Value) {
   SetField(FBkColor, Value);
@@ -17,9 +23,7 @@ void TEditorRuler::SetEdge(bool Value) {
 }
 
 void TEditorRuler::SetGaugeRange(int Value) {
-  Value = std::clamp(Value, 8, 10);
-  Value -= Value % 2;
-  SetField(FGaugeRange, Value);
+  SetField(FGaugeRange, ClampDownToEven(Value, 8, 10));
 }
 
 void TEditorRuler::SetMarkColor(TColor Value) {
@@ -28,20 +32,6 @@ void TEditorRuler::SetMarkColor(TColor Value) {
 
 void TEditorRuler::SetVisible(bool Value) {
   SetField(FVisible, Value);
-}
-
-void TEditorRuler::Assign(const TPersistent* Source) {
-  if (auto* source = dynamic_cast<const TEditorRuler*>(Source)) {
-    FBkColor = source->FBkColor;
-    FColor = source->FColor;
-    FEdge = source->FEdge;
-    FGaugeRange = source->FGaugeRange;
-    FMarkColor = source->FMarkColor;
-    FVisible = source->FVisible;
-    DoChange();
-    return;
-  }
-  TNotifyPersistent::Assign(Source);
 }
 
 }  // namespace tarn

@@ -2,6 +2,7 @@
 // marks (GaugeRange, always 8 or 10) and visibility.
 #pragma once
 
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 #include "editor/settings/settings_types.h"
 
@@ -9,7 +10,7 @@ namespace tarn {
 
 class TEditorRuler : public TNotifyPersistent {
  public:
-  TEditorRuler() = default;
+  TEditorRuler();
   TEditorRuler(const TEditorRuler&) = delete;
   TEditorRuler& operator=(const TEditorRuler&) = delete;
 
@@ -31,13 +32,25 @@ class TEditorRuler : public TNotifyPersistent {
   bool Visible() const { return FVisible; }
   void SetVisible(bool Value);
 
+  static constexpr auto Fields() {
+    using C = TEditorRuler;
+    return std::tuple{
+        SetterField("BkColor", &C::FBkColor, clBtnFace, &C::SetBkColor),
+        SetterField("Color", &C::FColor, clBtnText, &C::SetColor),
+        SetterField("Edge", &C::FEdge, true, &C::SetEdge),
+        SetterField("GaugeRange", &C::FGaugeRange, 10, &C::SetGaugeRange),
+        SetterField("MarkColor", &C::FMarkColor, clBtnText, &C::SetMarkColor),
+        SetterField("Visible", &C::FVisible, false, &C::SetVisible),
+    };
+  }
+
  private:
-  TColor FBkColor = clBtnFace;
-  TColor FColor = clBtnText;
-  bool FEdge = true;
-  int FGaugeRange = 10;
-  TColor FMarkColor = clBtnText;
-  bool FVisible = false;
+  TColor FBkColor{};
+  TColor FColor{};
+  bool FEdge{};
+  int FGaugeRange{};
+  TColor FMarkColor{};
+  bool FVisible{};
 };
 
 }  // namespace tarn

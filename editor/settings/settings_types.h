@@ -2,6 +2,7 @@
 // font styles and the drag mode, with the named constants the editor uses.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 
@@ -103,6 +104,13 @@ class TFontStyles {
   static constexpr uint8_t Bit(TFontStyle Style) { return static_cast<uint8_t>(1u << Style); }
   uint8_t FBits = 0;
 };
+
+// The rule of the even-valued settings (tab width, ruler gauge): clamped to
+// Low..High, then rounded down to an even number.
+constexpr int ClampDownToEven(int Value, int Low, int High) {
+  Value = std::clamp(Value, Low, High);
+  return Value - Value % 2;
+}
 
 // Whether dragging the selection starts by itself or only when the program asks.
 enum TDragMode : uint8_t { dmManual, dmAutomatic };

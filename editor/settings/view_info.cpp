@@ -4,9 +4,13 @@
 
 namespace tarn {
 
+void TEditorViewInfo::Assign(const TPersistent* Source) {
+  AssignFields(*this, Source);
+}
+
 TEditorViewInfo::TEditorViewInfo(TObject* Owner) : FOwner(Owner) {
-  FBrackets.OnChange = ChangedHandler();
-  FColors.OnChange = ChangedHandler();
+  ResetFields(*this);
+  WireSubObjects(*this);
 }
 
 void TEditorViewInfo::SetCommenter(const std::string& Value) {
@@ -34,22 +38,6 @@ void TEditorViewInfo::SetQuotation(const std::string& Value) {
 
 void TEditorViewInfo::SetUrl(bool Value) {
   SetField(FUrl, Value);
-}
-
-void TEditorViewInfo::Assign(const TPersistent* Source) {
-  if (auto* source = dynamic_cast<const TEditorViewInfo*>(Source)) {
-    TUpdateGuard guard(*this);
-    FBrackets.Assign(&source->FBrackets);
-    FColors.Assign(&source->FColors);
-    FCommenter = source->FCommenter;
-    FControlCode = source->FControlCode;
-    FHexPrefix = source->FHexPrefix;
-    FMail = source->FMail;
-    FQuotation = source->FQuotation;
-    FUrl = source->FUrl;
-    return;
-  }
-  TNotifyPersistent::Assign(Source);
 }
 
 }  // namespace tarn

@@ -8,6 +8,7 @@
 
 #include "editor/settings/brackets.h"
 #include "editor/settings/colors.h"
+#include "editor/settings/field_table.h"
 #include "editor/settings/notify_persistent.h"
 
 namespace tarn {
@@ -52,16 +53,30 @@ class TEditorViewInfo : public TNotifyPersistent {
   bool Url() const { return FUrl; }
   void SetUrl(bool Value);
 
+  static constexpr auto Fields() {
+    using C = TEditorViewInfo;
+    return std::tuple{
+        ObjectField("Brackets", &C::FBrackets),
+        ObjectField("Colors", &C::FColors),
+        SetterField("Commenter", &C::FCommenter, "", &C::SetCommenter),
+        SetterField("ControlCode", &C::FControlCode, false, &C::SetControlCode),
+        SetterField("HexPrefix", &C::FHexPrefix, "", &C::SetHexPrefix),
+        SetterField("Mail", &C::FMail, false, &C::SetMail),
+        SetterField("Quotation", &C::FQuotation, "", &C::SetQuotation),
+        SetterField("Url", &C::FUrl, false, &C::SetUrl),
+    };
+  }
+
  private:
   TObject* FOwner;
   TEditorBracketCollection FBrackets;
   TEditorColors FColors;
   std::string FCommenter;
-  bool FControlCode = false;
+  bool FControlCode{};
   std::string FHexPrefix;
-  bool FMail = false;
+  bool FMail{};
   std::string FQuotation;
-  bool FUrl = false;
+  bool FUrl{};
 };
 
 }  // namespace tarn

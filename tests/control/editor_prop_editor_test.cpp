@@ -36,6 +36,20 @@ TEST_F(EditorPropEditors, AnEditorsSettingsReachAnotherEditorWhole) {
   }
 }
 
+// One setting at a time away from its value: a carrier gives it to an
+// editor, and another carrier reads it back with everything else in place.
+TEST_F(EditorPropEditors, EverySettingCrossesAnEditorAlone) {
+  TEditor editor;
+  Place(editor);
+  ForEachMovedSetting([&editor](const TEditorProp& Source, const TSnapshot& Wanted) {
+    Source.AssignTo(editor);
+    EXPECT_EQ(SettingsSnapshot(editor), Wanted);
+    TEditorProp back;
+    back.Assign(editor);
+    EXPECT_EQ(SettingsSnapshot(back), Wanted);
+  });
+}
+
 TEST_F(EditorPropEditors, TheTemplateReachesAnEditor) {
   TEditorProp prop;
   ApplyTemplateDefaults(prop);

@@ -150,6 +150,71 @@ TEST(EditorProp, CarrierToCarrierCopiesEverySetting) {
   }
 }
 
+// One setting at a time away from its value: both copies between carriers
+// carry exactly that difference.
+TEST(EditorProp, EverySettingCrossesBetweenCarriersAlone) {
+  ForEachMovedSetting([](const TEditorProp& Source, const TSnapshot& Wanted) {
+    TEditorProp a, b;
+    a.Assign(&Source);
+    EXPECT_EQ(SettingsSnapshot(a), Wanted);
+    Source.AssignTo(b);
+    EXPECT_EQ(SettingsSnapshot(b), Wanted);
+  });
+}
+
+TEST(EditorProp, TheTableNamesEachSettingOnce) {
+  TEditorProp prop;
+  std::vector<std::string> names;
+  std::vector<const void*> members;
+  VisitFields<TEditorProp>([&](const auto& Setting) {
+    EXPECT_TRUE(IsKeyName(Setting.Name)) << Setting.Name;
+    const std::string key = KeyCase(Setting.Name);
+    EXPECT_EQ(std::count(names.begin(), names.end(), key), 0) << Setting.Name;
+    EXPECT_EQ(std::count(members.begin(), members.end(), &Setting.Get(prop)), 0) << Setting.Name;
+    names.push_back(key);
+    members.push_back(&Setting.Get(prop));
+  });
+  EXPECT_EQ(names.size(), 12u);
+}
+
+// The carrier's settings that the configuration file reads and writes are
+// found by their paths, and a write by path keeps the setter's rules and
+// the carrier's change callbacks.
+TEST(EditorProp, TheConfigurationFilesSettingsAreFoundByTheirPaths) {
+  TEditorProp prop;
+  for (const char* path :
+       {"Ruler.Visible", "Leftbar.Visible", "Leftbar.ShowNumberMode", "WrapOption.WrapByte",
+        "WrapOption.WordBreak", "Caret.AutoIndent", "Caret.FreeCaret", "Caret.TabSpaceCount",
+        "Marks.EofMark.Visible", "Marks.RetMark.Visible", "View.Url", "View.Mail", "Font"}) {
+    EXPECT_TRUE(VisitFieldAt(prop, path, [](auto&, const auto&) {})) << path;
+  }
+  EXPECT_FALSE(VisitFieldAt(prop, "Caret", [](auto&, const auto&) {}));
+  EXPECT_FALSE(VisitFieldAt(prop, "Caret.TabSize", [](auto&, const auto&) {}));
+
+  // Writes an integer (or a switch) by path.
+  auto write = [&prop](const char* Path, int Value) {
+    return VisitFieldAt(prop, Path, [Value](auto& Owner, const auto& Setting) {
+      using TValue = std::remove_cvref_t<decltype(Setting.Get(Owner))>;
+      if constexpr (std::is_integral_v<TValue>) Setting.Set(Owner, static_cast<TValue>(Value));
+    });
+  };
+  std::vector<std::string> calls;
+  prop.OnColorChanged = [&](TObject*) { calls.push_back("color"); };
+  prop.OnWordWrapChanged = [&](TObject*) { calls.push_back("wrap"); };
+  EXPECT_TRUE(write("Caret.TabSpaceCount", 16));
+  EXPECT_EQ(prop.Caret().TabSpaceCount(), 8) << "clamped by the setter";
+  EXPECT_TRUE(write("WrapOption.WrapByte", 300));
+  EXPECT_EQ(prop.WrapOption().WrapByte(), 250);
+  EXPECT_TRUE(write("Marks.EofMark.Visible", 1));
+  EXPECT_TRUE(prop.Marks().EofMark().Visible());
+  EXPECT_FALSE(prop.Marks().RetMark().Visible());
+  EXPECT_TRUE(write("Color", clRed));
+  EXPECT_TRUE(write("WordWrap", 1));
+  EXPECT_EQ(prop.Color(), clRed);
+  EXPECT_TRUE(prop.WordWrap());
+  EXPECT_EQ(calls, (std::vector<std::string>{"color", "wrap"}));
+}
+
 TEST(EditorProp, OtherClassesFailWithTheAssignError) {
   TEditorProp prop;
   TStringList list;

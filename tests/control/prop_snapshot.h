@@ -1,11 +1,10 @@
-// A flat, printable picture of every setting a carrier or an editor holds
-// (colour, caret, font, left bar, margin, marks, reserved words, ruler,
-// scroll bars, view, word wrap, wrap options), so tests compare whole sets
-// and see which setting differs; and a filler that moves them all.
+// A flat, printable picture of every setting a carrier or an editor holds,
+// so tests compare whole sets and see which setting differs; and a filler
+// that moves them all.
 #pragma once
 
-#include "editor/settings/wrap_option.h"
 #include "editor/settings/carrier/editor_prop.h"
+#include "editor/settings/wrap_option.h"
 #include "settings/settings_fixtures.h"
 
 namespace tarn::test {
@@ -19,36 +18,60 @@ inline void Collect(TSnapshot& s, const std::string& p, const TFont& o) {
   s[p + "Pitch"] = V(o.Pitch());
 }
 
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorWrapOption& o) {
-  s[p + "FollowRetMark"] = V(o.FollowRetMark());
-  s[p + "FollowPunctuation"] = V(o.FollowPunctuation());
-  s[p + "FollowStr"] = V(o.FollowStr());
-  s[p + "Leading"] = V(o.Leading());
-  s[p + "LeadStr"] = V(o.LeadStr());
-  s[p + "PunctuationStr"] = V(o.PunctuationStr());
-  s[p + "WordBreak"] = V(o.WordBreak());
-  s[p + "WrapByte"] = V(o.WrapByte());
+// The published settings of a carrier or an editor, read through the
+// carrier's table of settings. The margin's UnderlineHeight is left out: an
+// editor derives it from its marks.
+inline TSnapshot SettingsSnapshot(const TPropEditor& o) {
+  TSnapshot s;
+  VisitFields<TEditorProp>([&](const auto& Setting) {
+    const std::string name(Setting.Name);
+    const auto& value = Setting.Read(o);
+    using TValue = std::remove_cvref_t<decltype(value)>;
+    if constexpr (HasFieldTable<TValue>)
+      Collect(s, name + ".", value, true);
+    else if constexpr (std::is_same_v<TValue, TFont>)
+      Collect(s, name + ".", value);
+    else if constexpr (std::is_same_v<TValue, TStringList>)
+      s[name] = V(value.Text());
+    else
+      s[name] = V(value);
+  });
+  return s;
 }
 
-// The settings of a carrier or an editor. The margin's UnderlineHeight is
-// left out: an editor derives it from its marks.
-template <class TSettings>
-TSnapshot SettingsSnapshot(const TSettings& o) {
-  TSnapshot s;
-  s["Color"] = V(o.Color());
-  Collect(s, "Caret.", o.Caret());
-  Collect(s, "Font.", o.Font());
-  Collect(s, "Leftbar.", o.Leftbar());
-  Collect(s, "Margin.", o.Margin());
-  s.erase("Margin.UnderlineHeight");
-  Collect(s, "Marks.", o.Marks());
-  s["ReserveWordList"] = V(o.ReserveWordList().Text());
-  Collect(s, "Ruler.", o.Ruler());
-  s["ScrollBars"] = V(o.ScrollBars());
-  Collect(s, "View.", o.View());
-  s["WordWrap"] = V(o.WordWrap());
-  Collect(s, "WrapOption.", o.WrapOption());
-  return s;
+// The settings of a carrier that hold one value each (fonts, word lists
+// and bracket collections aside), counted from the published properties.
+inline constexpr int kPublishedValueSettings = 1 +           // Color
+                                               16 + 5 +      // Caret and its Cursors
+                                               11 +          // Leftbar
+                                               4 +           // Margin
+                                               3 * 2 +       // Marks
+                                               6 +           // Ruler
+                                               1 +           // ScrollBars
+                                               10 * 3 + 6 +  // View: Colors and the rest
+                                               1 +           // WordWrap
+                                               8;            // WrapOption
+
+// Calls Check(Source, Wanted) for every published value setting while it
+// alone is moved off its value in the carrier Source (Wanted: Source's
+// snapshot then), and checks that every such setting was met.
+template <class F>
+void ForEachMovedSetting(F&& Check) {
+  TEditorProp source;
+  const TSnapshot defaults = SettingsSnapshot(source);
+  int moved = 0;
+  ForEachMovedField(
+      source,
+      [&](const std::string& Path) {
+        ++moved;
+        const TSnapshot wanted = SettingsSnapshot(source);
+        ASSERT_TRUE(wanted.count(Path));
+        EXPECT_NE(wanted.at(Path), defaults.at(Path));
+        Check(source, wanted);
+      },
+      true);
+  EXPECT_EQ(moved, kPublishedValueSettings);
+  EXPECT_EQ(SettingsSnapshot(source), defaults) << "a setting did not get its value back";
 }
 
 // Moves every setting of a carrier away from its construction default (odd
@@ -72,15 +95,7 @@ inline void FillProp(TEditorProp& o, int Seed = 1) {
   o.SetScrollBars(Seed % 2 ? ssBoth : ssHorizontal);
   Fill(o.View(), Seed);
   o.SetWordWrap(true);
-  TEditorWrapOption& w = o.WrapOption();
-  w.SetFollowRetMark(true);
-  w.SetFollowPunctuation(true);
-  w.SetFollowStr("!" + std::to_string(Seed));
-  w.SetLeading(true);
-  w.SetLeadStr("(" + std::to_string(Seed));
-  w.SetPunctuationStr("," + std::to_string(Seed));
-  w.SetWordBreak(true);
-  w.SetWrapByte(30 + Seed);
+  Fill(o.WrapOption(), Seed);
 }
 
 }  // namespace tarn::test

@@ -1,26 +1,32 @@
 // Shared helpers of the settings tests: a flat, printable picture of every
 // property of a settings object (so tests compare whole objects and see
 // which property differs), a filler that moves every property away from its
-// default, and a counter of change notifications.
+// default through the published setters and fields (written apart from the
+// field tables, so that it shows what a table lacks), and a counter of
+// change notifications.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <map>
 #include <random>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "editor/settings/brackets.h"
 #include "editor/settings/caret.h"
 #include "editor/settings/color.h"
 #include "editor/settings/colors.h"
 #include "editor/settings/cursors.h"
+#include "editor/settings/field_table.h"
 #include "editor/settings/leftbar.h"
 #include "editor/settings/margin.h"
 #include "editor/settings/marks.h"
 #include "editor/settings/ruler.h"
 #include "editor/settings/view_info.h"
+#include "editor/settings/wrap_option.h"
 
 namespace tarn::test {
 
@@ -40,115 +46,31 @@ std::string V(const T& v) {
     return "\"" + std::string(v) + "\"";
 }
 
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorCursors& o) {
-  s[p + "DefaultCursor"] = V(o.DefaultCursor);
-  s[p + "DragSelCursor"] = V(o.DragSelCursor);
-  s[p + "DragSelCopyCursor"] = V(o.DragSelCopyCursor);
-  s[p + "InSelCursor"] = V(o.InSelCursor);
-  s[p + "LeftMarginCursor"] = V(o.LeftMarginCursor);
+// The bracket collection (no table): its count and each item's fields.
+inline void Collect(TSnapshot& s, const std::string& Prefix, const TEditorBracketCollection& o,
+                    bool PublishedOnly = false);
+
+// Every field of a settings object, named by its path after Prefix (read
+// through the table, so a field the table lacks is missing here too).
+// PublishedOnly leaves out the state owners keep in the objects.
+template <HasFieldTable T>
+void Collect(TSnapshot& s, const std::string& Prefix, const T& o, bool PublishedOnly = false) {
+  ForEachField(o, [&](const std::string& Path, const auto& Owner, const auto& Field) {
+    if (!Field.Published && PublishedOnly) return;
+    const auto& value = Field.Get(Owner);
+    using TValue = std::remove_cvref_t<decltype(value)>;
+    if constexpr (std::is_same_v<TValue, TEditorBracketCollection>)
+      Collect(s, Prefix + Path + ".", value, PublishedOnly);
+    else
+      s[Prefix + Path] = V(value);
+  });
 }
 
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorCaret& o) {
-  s[p + "AutoCursor"] = V(o.AutoCursor);
-  s[p + "AutoIndent"] = V(o.AutoIndent);
-  s[p + "BackSpaceUnIndent"] = V(o.BackSpaceUnIndent);
-  Collect(s, p + "Cursors.", o.Cursors());
-  s[p + "FreeCaret"] = V(o.FreeCaret);
-  s[p + "InTab"] = V(o.InTab);
-  s[p + "KeepCaret"] = V(o.KeepCaret);
-  s[p + "LockScroll"] = V(o.LockScroll);
-  s[p + "NextLine"] = V(o.NextLine);
-  s[p + "PrevSpaceIndent"] = V(o.PrevSpaceIndent);
-  s[p + "RowSelect"] = V(o.RowSelect);
-  s[p + "SelDragMode"] = V(o.SelDragMode);
-  s[p + "SelMove"] = V(o.SelMove);
-  s[p + "SoftTab"] = V(o.SoftTab);
-  s[p + "Style"] = V(o.Style());
-  s[p + "TabIndent"] = V(o.TabIndent);
-  s[p + "TabSpaceCount"] = V(o.TabSpaceCount());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorMargin& o) {
-  s[p + "Character"] = V(o.Character());
-  s[p + "Left"] = V(o.Left());
-  s[p + "Line"] = V(o.Line());
-  s[p + "Top"] = V(o.Top());
-  s[p + "UnderlineHeight"] = V(o.UnderlineHeight);
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorColor& o) {
-  s[p + "BkColor"] = V(o.BkColor());
-  s[p + "Color"] = V(o.Color());
-  s[p + "Style"] = V(o.Style());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorMark& o) {
-  s[p + "Color"] = V(o.Color());
-  s[p + "Visible"] = V(o.Visible());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorMarks& o) {
-  Collect(s, p + "EofMark.", o.EofMark());
-  Collect(s, p + "RetMark.", o.RetMark());
-  Collect(s, p + "Underline.", o.Underline());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorColors& o) {
-  Collect(s, p + "Ank.", o.Ank());
-  Collect(s, p + "Comment.", o.Comment());
-  Collect(s, p + "DBCS.", o.DBCS());
-  Collect(s, p + "Int.", o.Int());
-  Collect(s, p + "Mail.", o.Mail());
-  Collect(s, p + "Reserve.", o.Reserve());
-  Collect(s, p + "Select.", o.Select());
-  Collect(s, p + "Str.", o.Str());
-  Collect(s, p + "Symbol.", o.Symbol());
-  Collect(s, p + "Url.", o.Url());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorBracketItem& o) {
-  Collect(s, p + "ItemColor.", o.ItemColor());
-  s[p + "LeftBracket"] = V(o.LeftBracket());
-  s[p + "RightBracket"] = V(o.RightBracket());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorBracketCollection& o) {
-  s[p + "Count"] = V(o.Count());
-  for (int i = 0; i < o.Count(); ++i) Collect(s, p + "[" + std::to_string(i) + "].", *o.Items(i));
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorViewInfo& o) {
-  Collect(s, p + "Brackets.", o.Brackets());
-  Collect(s, p + "Colors.", o.Colors());
-  s[p + "Commenter"] = V(o.Commenter());
-  s[p + "ControlCode"] = V(o.ControlCode());
-  s[p + "HexPrefix"] = V(o.HexPrefix());
-  s[p + "Mail"] = V(o.Mail());
-  s[p + "Quotation"] = V(o.Quotation());
-  s[p + "Url"] = V(o.Url());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorRuler& o) {
-  s[p + "BkColor"] = V(o.BkColor());
-  s[p + "Color"] = V(o.Color());
-  s[p + "Edge"] = V(o.Edge());
-  s[p + "GaugeRange"] = V(o.GaugeRange());
-  s[p + "MarkColor"] = V(o.MarkColor());
-  s[p + "Visible"] = V(o.Visible());
-}
-
-inline void Collect(TSnapshot& s, const std::string& p, const TEditorLeftbar& o) {
-  s[p + "BkColor"] = V(o.BkColor());
-  s[p + "Color"] = V(o.Color());
-  s[p + "Column"] = V(o.Column());
-  s[p + "Edge"] = V(o.Edge());
-  s[p + "LeftMargin"] = V(o.LeftMargin());
-  s[p + "RightMargin"] = V(o.RightMargin());
-  s[p + "ShowNumber"] = V(o.ShowNumber());
-  s[p + "ShowNumberMode"] = V(o.ShowNumberMode());
-  s[p + "Visible"] = V(o.Visible());
-  s[p + "ZeroBase"] = V(o.ZeroBase());
-  s[p + "ZeroLead"] = V(o.ZeroLead());
+inline void Collect(TSnapshot& s, const std::string& Prefix, const TEditorBracketCollection& o,
+                    bool PublishedOnly) {
+  s[Prefix + "Count"] = V(o.Count());
+  for (int i = 0; i < o.Count(); ++i)
+    Collect(s, Prefix + "[" + std::to_string(i) + "].", *o.Items(i), PublishedOnly);
 }
 
 template <class T>
@@ -156,6 +78,53 @@ TSnapshot Snapshot(const T& o) {
   TSnapshot s;
   Collect(s, "", o);
   return s;
+}
+
+// The kinds of value a settings field holds.
+template <class T>
+concept SettingValue = std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_enum_v<T> ||
+    std::is_same_v<T, std::string> || std::is_same_v<T, TFontStyles>;
+
+// Values other than Value, the first that a setter keeps being the one to
+// use (a setter may clamp the first back).
+template <SettingValue T>
+std::vector<T> OtherValues(const T& Value) {
+  if constexpr (std::is_same_v<T, bool>)
+    return {!Value};
+  else if constexpr (std::is_enum_v<T>)
+    return {static_cast<T>(static_cast<int>(Value) == 0 ? 1 : 0)};
+  else if constexpr (std::is_same_v<T, std::string>)
+    return {Value.empty() ? std::string("'") : Value + "x"};
+  else if constexpr (std::is_same_v<T, TFontStyles>)
+    return {Value.Contains(fsItalic) ? TFontStyles{} : Value | TFontStyles{fsItalic}};
+  else
+    return {static_cast<T>(Value + 2), static_cast<T>(Value - 2)};
+}
+
+// Calls Check(Path) once for every value field below Object (the published
+// ones only, when asked) while that field alone holds another value, set
+// through the table (so through its setter); the field gets its value back
+// afterwards.
+template <class T, class F>
+void ForEachMovedField(T& Object, F&& Check, bool PublishedOnly = false) {
+  ForEachField(Object, [&](const std::string& Path, auto& Owner, const auto& Field) {
+    using TValue = std::remove_cvref_t<decltype(Field.Get(Owner))>;
+    if constexpr (SettingValue<TValue>) {
+      if (PublishedOnly && !Field.Published) return;
+      SCOPED_TRACE(Path);
+      const TValue before = Field.Get(Owner);
+      for (const TValue& other : OtherValues(before)) {
+        Field.Set(Owner, other);
+        if (!(Field.Get(Owner) == before)) break;
+      }
+      if (Field.Get(Owner) == before) {
+        ADD_FAILURE() << "the setter keeps no other value";
+        return;
+      }
+      Check(Path);
+      Field.Set(Owner, before);
+    }
+  });
 }
 
 // Fill: with an odd Seed every property gets a value other than its
@@ -189,9 +158,7 @@ inline void Fill(TEditorCaret& o, int Seed = 1) {
   o.AutoCursor = off(true);
   o.AutoIndent = off(true);
   o.BackSpaceUnIndent = off(true);
-  TEditorCursors cursors;
-  Fill(cursors, Seed);
-  o.SetCursors(cursors);
+  Fill(o.Cursors(), Seed);
   o.FreeCaret = off(true);
   o.InTab = off(false);
   o.KeepCaret = off(false);
@@ -286,6 +253,54 @@ inline void Fill(TEditorLeftbar& o, int Seed = 1) {
   o.SetZeroBase(off(false));
   o.SetZeroLead(off(false));
 }
+
+inline void Fill(TEditorWrapOption& o, int Seed = 1) {
+  TSwitches off(Seed);
+  o.SetFollowRetMark(off(false));
+  o.SetFollowPunctuation(off(false));
+  o.SetFollowStr("!" + std::to_string(Seed));
+  o.SetLeading(off(false));
+  o.SetLeadStr("(" + std::to_string(Seed));
+  o.SetPunctuationStr("," + std::to_string(Seed));
+  o.SetWordBreak(off(false));
+  o.SetWrapByte(30 + Seed);
+}
+
+// Whether Name can stand as a key of the configuration file and as a part
+// of a dotted path: ASCII letters and digits, starting with a letter.
+inline bool IsKeyName(std::string_view Name) {
+  if (Name.empty() || !std::isalpha(static_cast<unsigned char>(Name[0]))) return false;
+  for (char c : Name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// Name in ASCII lower case: the configuration file compares keys so.
+inline std::string KeyCase(std::string_view Name) {
+  std::string key(Name);
+  for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
+
+// A list of settings classes, for the checks that run once per class.
+template <class... T>
+struct TClassList {};
+
+// Runs Check.operator()<T>() for each class T of the list, traced by its name.
+template <class... T, class F>
+void ForEachClass(TClassList<T...>, F&& Check) {
+  (
+      [&Check] {
+        SCOPED_TRACE(T().ClassName());
+        Check.template operator()<T>();
+      }(),
+      ...);
+}
+
+// The classes with a field table of their own.
+using TTabledClasses = TClassList<TEditorCursors, TEditorCaret, TEditorMargin, TEditorColor,
+                                  TEditorMark, TEditorMarks, TEditorColors, TEditorBracketItem,
+                                  TEditorViewInfo, TEditorRuler, TEditorLeftbar, TEditorWrapOption>;
 
 // Counts the notifications of one object and checks each names it as sender.
 class TChangeCounter {

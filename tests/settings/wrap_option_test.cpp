@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/text/dbcs_text.h"
 #include "editor/settings/wrap_option.h"
+#include "editor/text/dbcs_text.h"
 #include "platform/portable/exceptions.h"
 
 namespace tarn {

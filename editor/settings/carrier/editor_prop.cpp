@@ -1,28 +1,23 @@
 #include "editor/settings/carrier/editor_prop.h"
 
 #include <exception>
+#include <string_view>
+
+#include "editor/settings/field_table.h"
 
 namespace tarn {
 namespace {
 
-// The copy from an editor or a carrier into a carrier; both sources offer the
-// same getters. A failing step ends the copy without a report.
-template <class TSource>
-void CopyInto(TEditorProp& Dest, const TSource& Source) {
+// Copies every setting in table order but the one named Skip. A failing
+// step ends the copy without a report: false then.
+bool CopySettings(const TPropEditor& Source, TPropEditor& Dest, std::string_view Skip = {}) {
   try {
-    Dest.SetColor(Source.Color());
-    Dest.SetCaret(Source.Caret());
-    Dest.SetFont(Source.Font());
-    Dest.SetLeftbar(Source.Leftbar());
-    Dest.SetMargin(Source.Margin());
-    Dest.SetMarks(Source.Marks());
-    Dest.SetReserveWordList(Source.ReserveWordList());
-    Dest.SetRuler(Source.Ruler());
-    Dest.SetScrollBars(Source.ScrollBars());
-    Dest.SetView(Source.View());
-    Dest.SetWordWrap(Source.WordWrap());
-    Dest.SetWrapOption(Source.WrapOption());
+    VisitFields<TEditorProp>([&](const auto& Setting) {
+      if (Setting.Name != Skip) Setting.Copy(Source, Dest);
+    });
+    return true;
   } catch (const std::exception&) {
+    return false;
   }
 }
 
@@ -55,36 +50,27 @@ void TEditorProp::SetWordWrap(bool Value) {
 
 void TEditorProp::Assign(const TPersistent* Source) {
   if (auto* source = dynamic_cast<const TEditorProp*>(Source)) {
-    if (source != this) CopyInto(*this, *source);
+    Assign(*static_cast<const TPropEditor*>(source));
     return;
   }
   TPersistent::Assign(Source);
 }
 
 void TEditorProp::Assign(const TPropEditor& Source) {
-  CopyInto(*this, Source);
+  if (&Source != this) CopySettings(Source, *this);
 }
 
 void TEditorProp::AssignTo(TPropEditor& Dest) const {
+  // The table ends with word wrap, then the wrap options: switching wrapping
+  // off goes first. Switching it on waits for the options, so that the editor
+  // never re-wraps with stale ones.
+  if (!FWordWrap) {
+    CopySettings(*this, Dest);
+    return;
+  }
+  if (!CopySettings(*this, Dest, "WordWrap")) return;
   try {
-    Dest.SetColor(FColor);
-    Dest.SetCaret(FCaret);
-    Dest.SetFont(FFont);
-    Dest.SetLeftbar(FLeftbar);
-    Dest.SetMargin(FMargin);
-    Dest.SetMarks(FMarks);
-    Dest.SetReserveWordList(FReserveWordList);
-    Dest.SetRuler(FRuler);
-    Dest.SetScrollBars(FScrollBars);
-    Dest.SetView(FView);
-    // The editor never re-wraps with stale options.
-    if (FWordWrap) {
-      Dest.SetWrapOption(FWrapOption);
-      Dest.SetWordWrap(true);
-    } else {
-      Dest.SetWordWrap(false);
-      Dest.SetWrapOption(FWrapOption);
-    }
+    Dest.SetWordWrap(true);
   } catch (const std::exception&) {
   }
 }

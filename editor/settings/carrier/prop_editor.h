@@ -1,9 +1,9 @@
 // What the settings carrier reads from and writes to an editor: the
 // editor's colour, font, settings objects, reserved words, scroll bars and
-// wrapping. The editor control implements it; its setters behave as the
-// editor's published properties do (the reserved-word setter resets the
-// tokenizer states, the view setter scrolls the caret into view, the wrap
-// options go to the document).
+// wrapping. The editor control implements it, and so does the carrier
+// itself. The editor's setters behave as its published properties do (the
+// reserved-word setter resets the tokenizer states, the view setter scrolls
+// the caret into view, the wrap options go to the document).
 #pragma once
 
 #include "editor/settings/caret.h"
