@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/text/cell_map.h"
 #include "editor/text/delimiters.h"
@@ -476,12 +477,16 @@ class TEditor : public TCustomControl,
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;
-  // Set while the tokenizer's TagColor aligns two view colours with the
-  // editor's background, so that the change does not restart the tokenizer
-  // states from inside a tokenizer run.
+  // Set while PrepareTagColors aligns two view colours with the editor's
+  // background: a background changes no token, so the tokenizer states are
+  // not computed again for it.
   bool FQuietViewChange = false;
-  // The colour object handed out by TagColor.
-  TEditorColor FTagColor;
+  // The colour objects handed out by TagColor, one per bracket item.
+  std::vector<std::unique_ptr<TEditorColor>> FTagColors;
+  // Makes FTagColors match the view and Color, and for a tokenizer class
+  // with tag colours aligns the two backgrounds; called whenever one of
+  // them changes, so that TagColor only reads.
+  void PrepareTagColors();
   std::array<bool, 256> FReserveWordStarts{};
 };
 

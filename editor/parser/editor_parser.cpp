@@ -32,7 +32,8 @@ std::unique_ptr<TEditorParser> NewResumed(const char* Text, TTokenKind ResumeKin
   return std::make_unique<TEditorParser>(Text, ResumeKind, BracketState, Editor);
 }
 
-const TParserClassInfo kEditorParserClass{"TEditorParser", &NewPlain, &NewWithEditor, &NewResumed};
+const TParserClassInfo kEditorParserClass{"TEditorParser", &NewPlain, &NewWithEditor, &NewResumed,
+                                          false};
 
 }  // namespace
 

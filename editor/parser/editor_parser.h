@@ -45,6 +45,10 @@ struct TParserClassInfo {
                                                      TParserEditor* Editor);
   std::unique_ptr<TEditorParser> (*CreateResumed)(const char* Text, TTokenKind ResumeKind,
                                                   int32_t BracketState, TParserEditor* Editor);
+  // Its tokenizers colour tokens inside tags with the editor's TagColor, so
+  // the editor keeps the view's string and reserved-word backgrounds as its
+  // own (see TParserEditor::TagColor).
+  bool TagColors;
 };
 using TParserClass = const TParserClassInfo*;
 

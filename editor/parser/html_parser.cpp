@@ -23,7 +23,8 @@ std::unique_ptr<TEditorParser> NewResumed(const char* Text, TTokenKind ResumeKin
   return std::make_unique<THTMLParser>(Text, ResumeKind, BracketState, Editor);
 }
 
-const TParserClassInfo kHTMLParserClass{"THTMLParser", &NewPlain, &NewWithEditor, &NewResumed};
+const TParserClassInfo kHTMLParserClass{"THTMLParser", &NewPlain, &NewWithEditor, &NewResumed,
+                                        true};
 
 // The bracket items whose colours tag names, attribute names and attribute
 // values take.
