@@ -39,6 +39,7 @@
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
 #include "editor/parser/parser_editor.h"
+#include "editor/parser/reserve_words.h"
 #include "editor/settings/caret.h"
 #include "editor/settings/leftbar.h"
 #include "editor/settings/margin.h"
@@ -303,7 +304,7 @@ class TEditor : public TCustomControl,
   const TEditorColor* Colors(TColorClass Class) const override;
   bool IsReserveWord(std::string_view Word) const override;
   // The bytes a reserved word can begin with, in either letter case.
-  const bool* ReserveWordStarts() const override { return FReserveWordStarts.data(); }
+  const bool* ReserveWordStarts() const override { return FReserveWords.Starts(); }
   const TEditorColor* TagColor(int BracketIndex) override;
 
   // ===== Messages =============================================================
@@ -487,7 +488,8 @@ class TEditor : public TCustomControl,
   // with tag colours aligns the two backgrounds; called whenever one of
   // them changes, so that TagColor only reads.
   void PrepareTagColors();
-  std::array<bool, 256> FReserveWordStarts{};
+  // ReserveWordList for look-ups.
+  TReserveWords FReserveWords;
 };
 
 }  // namespace tarn

@@ -75,9 +75,7 @@ const TEditorColor* TEditor::Colors(TColorClass Class) const {
 }
 
 bool TEditor::IsReserveWord(std::string_view Word) const {
-  if (FReserveWordList->Count() == 0) return false;
-  int index = 0;
-  return FReserveWordList->Find(std::string(Word), index);
+  return FReserveWords.Contains(Word);
 }
 
 const TEditorColor* TEditor::TagColor(int BracketIndex) {
