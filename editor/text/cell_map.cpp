@@ -81,7 +81,7 @@ void TLineCells::Reset(std::string_view Text, const TCellMapper& Mapper,
   FSegments.clear();
   FSegment = 0;
   FFloor = 0;
-  FRunStart = FRunEnd = 0;
+  FTrail.Forget();
   const int n = static_cast<int>(Text.size());
   const char* const data = Text.data();
   // The real tabs (a tab byte can be the second byte of a character) cut
@@ -113,20 +113,6 @@ void TLineCells::Reset(std::string_view Text, const TCellMapper& Mapper,
   FCellCount = cell;
   FEndPos = n + lone + 1;
   Stand(1);
-}
-
-bool TLineCells::ScanForTrail(int I, int Floor) {
-  const auto& lead = FMapper->FLead;
-  const auto* t = reinterpret_cast<const unsigned char*>(FText.data());
-  // Back over the lead bytes before I: to the known run when it reaches
-  // up to here, else to the floor.
-  const bool join = I > FRunEnd && FRunEnd >= Floor;
-  const int low = join ? FRunEnd : Floor;
-  int p = I - 1;
-  while (p >= low && lead[t[p]]) --p;
-  if (!(join && p < low)) FRunStart = p + 1;  // after a byte that is no lead byte, or the floor
-  FRunEnd = I;
-  return (I - FRunStart) & 1;
 }
 
 void TLineCells::Look(int C, char& Code, int& Pos) {
