@@ -34,22 +34,32 @@ TLinearSearch::TLinearSearch(const std::uint8_t* text, std::size_t length,
       bounds_(text, length) {
   const auto& codes = pattern.Codes;
   const std::size_t n = codes.size();
-  failure_.assign(n, 0);
-  for (std::size_t i = 1, k = 0; i < n; ++i) {
-    while (k > 0 && codes[i] != codes[k]) k = failure_[k - 1];
-    if (codes[i] == codes[k]) ++k;
-    failure_[i] = k;
-  }
+  auto failure = [](const TCharCode* p, std::size_t size) {
+    std::vector<std::size_t> f(size, 0);
+    for (std::size_t i = 1, k = 0; i < size; ++i) {
+      while (k > 0 && p[i] != p[k]) k = f[k - 1];
+      if (p[i] == p[k]) ++k;
+      f[i] = k;
+    }
+    return f;
+  };
+  failure_ = failure(codes.data(), n);
   ring_.assign(n, 0);
+  const TCompareMode mode = pattern.Mode;
+  if (mode.Fold && n > 0) {
+    for (std::uint8_t mark : {kVoicedMark, kSemiVoicedMark})
+      if (codes[0] == CodeOf({mark}, mode)) mark_start_ = mark;
+  }
+  if (mark_start_) {
+    rest_failure_ = failure(codes.data() + 1, n - 1);
+    ring_pairs_.assign(n, false);
+  }
 }
 
 bool TLinearSearch::Applies(const TPreparedPattern& pattern, TSkipRules skips) {
   const auto& codes = pattern.Codes;
   if (codes.empty()) return false;
   const TCompareMode mode = pattern.Mode;
-  if (mode.Fold &&
-      (codes[0] == CodeOf({kVoicedMark}, mode) || codes[0] == CodeOf({kSemiVoicedMark}, mode)))
-    return false;
   std::vector<TCharCode> passed;
   if (skips.LineBreaks) passed.insert(passed.end(), {CodeOf({'\r'}, mode), CodeOf({'\n'}, mode)});
   if (skips.Spaces)
@@ -141,15 +151,23 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
   const auto& codes = pattern_.Codes;
   const std::size_t n = codes.size();
   const TCompareMode mode = pattern_.Mode;
-  std::size_t state = 0;  // codes matched by the text just read
-  std::size_t read = 0;   // characters read (not counting those passed over)
+  // The automaton of the whole pattern, and (for a pattern that starts with
+  // a voicing mark) that of its rest, for matches starting on the mark that
+  // the text reads together with its kana.
+  std::size_t state = 0;    // codes matched by the characters just read
+  std::size_t rest = 0;     // codes of the rest matched
+  std::size_t read = 0;     // characters read (not counting those passed over)
+  std::size_t since = 0;    // characters read since the last skip ahead
+  bool after_pair = false;  // the last character read is a kana with the mark
   // The first anchor at or after where it was last sought; the places
   // sought only grow, as the earliest start does.
   std::size_t anchor = 0;
   bool known = false;
   for (std::size_t pos = from; pos < length_;) {
     // The earliest start a match can still have.
-    const std::size_t earliest = state > 0 ? ring_[(read - state) % n] : pos;
+    std::size_t earliest = state > 0 ? ring_[(read - state) % n] : pos;
+    if (rest > 0) earliest = std::min(earliest, ring_[(read - rest) % n] - 1);
+    if (after_pair) earliest = std::min(earliest, ring_[(read - 1) % n] + 1);
     if (earliest > last) return false;
     if (anchored_) {
       const std::size_t need = earliest + anchor_.MinBefore;
@@ -164,7 +182,8 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
       if (anchor_.Bounded && anchor > anchor_.MaxBefore && anchor - anchor_.MaxBefore > pos) {
         std::size_t target = anchor - anchor_.MaxBefore;
         if (bounds_.IsTrail(target)) ++target;
-        state = 0;
+        state = rest = since = 0;
+        after_pair = false;
         pos = target;
         continue;
       }
@@ -174,8 +193,10 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
       pos += c.Width;
       continue;
     }
-    ring_[read % n] = pos;
+    const std::size_t at = pos;
+    ring_[read % n] = at;
     ++read;
+    ++since;
     pos += c.Width;
     while (state > 0 && codes[state] != c.Code) state = failure_[state - 1];
     if (codes[state] == c.Code) ++state;
@@ -184,6 +205,27 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
       if (start > last) return false;
       if (Valid(start, pos) && found(start, pos)) return true;
       state = failure_[n - 1];
+    }
+    if (!mark_start_) continue;
+    // A kana with the mark after it: a match may start on the mark.
+    const bool pair = c.Width == 2 && text_[at + 1] == mark_start_ && !IsLead(text_[at]);
+    ring_pairs_[(read - 1) % n] = pair;
+    after_pair = pair;
+    std::size_t start = npos;
+    if (n == 1) {
+      if (pair) start = at + 1;
+    } else {
+      while (rest > 0 && codes[1 + rest] != c.Code) rest = rest_failure_[rest - 1];
+      if (codes[1 + rest] == c.Code) ++rest;
+      if (rest == n - 1) {
+        // The rest's first character follows the pair (or what is passed over).
+        if (since >= n && ring_pairs_[(read - n) % n]) start = ring_[(read - n) % n] + 1;
+        rest = rest_failure_[n - 2];
+      }
+    }
+    if (start != npos) {
+      if (start > last) return false;
+      if (Valid(start, pos) && found(start, pos)) return true;
     }
   }
   return false;

@@ -24,10 +24,8 @@ class TLinearSearch {
                 TSkipRules skips, bool wholeWord);
 
   // Whether it finds exactly the matches the comparison at each candidate
-  // finds. It does not when a match can begin inside what it reads as one
-  // character (a voicing mark after its kana, when folding) or on a byte the
-  // comparison would pass over (the pattern holds a character that skipping
-  // passes over).
+  // finds. It does not when the pattern holds a character that skipping
+  // passes over (a match could then begin, or go on, on such a byte).
   static bool Applies(const TPreparedPattern& pattern, TSkipRules skips);
 
   // The first match starting in [from, length); from is no trail byte.
@@ -62,6 +60,12 @@ class TLinearSearch {
   TCharBoundary bounds_;
   std::vector<std::size_t> failure_;  // the KMP failure function over the codes
   std::vector<std::size_t> ring_;     // the starts of the last characters read
+  // For a pattern starting with the code of a voicing mark read alone: the
+  // mark (else 0), the failure function of the rest of the pattern, and
+  // which of the last characters read are a kana with that mark.
+  std::uint8_t mark_start_ = 0;
+  std::vector<std::size_t> rest_failure_;
+  std::vector<bool> ring_pairs_;
   // The stretch [from, to) of the text known to hold no anchor.
   void KnownFree(std::size_t from, std::size_t to);
 
