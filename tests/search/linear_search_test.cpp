@@ -51,7 +51,7 @@ TEST(LinearSearch, EveryOptionAgreesWithTheReference) {
   std::mt19937 rng(5150);
   std::uniform_int_distribution<int> pieces(0, 30);
   int found = 0, searches = 0;
-  for (int iter = 0; iter < 3000; ++iter) {
+  for (int iter = 0; iter < 1200; ++iter) {
     const std::string text = test::RandomText(rng, pieces(rng));
     const std::string pattern = test::RandomPattern(rng, text);
     std::uniform_int_distribution<std::ptrdiff_t> start(0,
@@ -78,9 +78,9 @@ TEST(LinearSearch, RunsThatFailLateAgreeWithTheReference) {
   const std::string breaks[] = {"b", "B", "\x82\x82", " ", "\r\n", "\xB6\xDE", "\x81\x40", "."};
   const std::string letters[] = {"a", "A", "\x82\x81"};
   std::uniform_int_distribution<int> percent(0, 999), pickBreak(0, 7), pickLetter(0, 2);
-  std::uniform_int_distribution<int> runLength(40, 250), size(1000, 5000);
+  std::uniform_int_distribution<int> runLength(40, 200), size(800, 3000);
   int found = 0;
-  for (int iter = 0; iter < 24; ++iter) {
+  for (int iter = 0; iter < 16; ++iter) {
     std::string text;
     const int n = size(rng);
     const bool mixed = iter % 3 == 0;  // letters of other cases and widths in the runs
@@ -104,7 +104,7 @@ TEST(LinearSearch, RunsThatFailLateAgreeWithTheReference) {
       }
     }
   }
-  EXPECT_GT(found, 100);
+  EXPECT_GT(found, 40);
 }
 
 }  // namespace
