@@ -44,7 +44,10 @@ TLinearSearch::TLinearSearch(const std::uint8_t* text, std::size_t length,
     return f;
   };
   failure_ = failure(codes.data(), n);
-  ring_.assign(n, 0);
+  // Room for the last n characters, a power of two so that it wraps by a mask.
+  std::size_t ring = 1;
+  while (ring < n) ring <<= 1;
+  ring_.assign(ring, 0);
   const TCompareMode mode = pattern.Mode;
   if (mode.Fold && n > 0) {
     for (std::uint8_t mark : {kVoicedMark, kSemiVoicedMark})
@@ -52,7 +55,7 @@ TLinearSearch::TLinearSearch(const std::uint8_t* text, std::size_t length,
   }
   if (mark_start_) {
     rest_failure_ = failure(codes.data() + 1, n - 1);
-    ring_pairs_.assign(n, false);
+    ring_pairs_.assign(ring, false);
   }
 }
 
@@ -150,6 +153,7 @@ template <typename Found>
 bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
   const auto& codes = pattern_.Codes;
   const std::size_t n = codes.size();
+  const std::size_t mask = ring_.size() - 1;
   const TCompareMode mode = pattern_.Mode;
   // The automaton of the whole pattern, and (for a pattern that starts with
   // a voicing mark) that of its rest, for matches starting on the mark that
@@ -165,9 +169,9 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
   bool known = false;
   for (std::size_t pos = from; pos < length_;) {
     // The earliest start a match can still have.
-    std::size_t earliest = state > 0 ? ring_[(read - state) % n] : pos;
-    if (rest > 0) earliest = std::min(earliest, ring_[(read - rest) % n] - 1);
-    if (after_pair) earliest = std::min(earliest, ring_[(read - 1) % n] + 1);
+    std::size_t earliest = state > 0 ? ring_[(read - state) & mask] : pos;
+    if (rest > 0) earliest = std::min(earliest, ring_[(read - rest) & mask] - 1);
+    if (after_pair) earliest = std::min(earliest, ring_[(read - 1) & mask] + 1);
     if (earliest > last) return false;
     if (anchored_) {
       const std::size_t need = earliest + anchor_.MinBefore;
@@ -194,14 +198,14 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
       continue;
     }
     const std::size_t at = pos;
-    ring_[read % n] = at;
+    ring_[read & mask] = at;
     ++read;
     ++since;
     pos += c.Width;
     while (state > 0 && codes[state] != c.Code) state = failure_[state - 1];
     if (codes[state] == c.Code) ++state;
     if (state == n) {
-      const std::size_t start = ring_[(read - n) % n];
+      const std::size_t start = ring_[(read - n) & mask];
       if (start > last) return false;
       if (Valid(start, pos) && found(start, pos)) return true;
       state = failure_[n - 1];
@@ -209,7 +213,7 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
     if (!mark_start_) continue;
     // A kana with the mark after it: a match may start on the mark.
     const bool pair = c.Width == 2 && text_[at + 1] == mark_start_ && !IsLead(text_[at]);
-    ring_pairs_[(read - 1) % n] = pair;
+    ring_pairs_[(read - 1) & mask] = pair;
     after_pair = pair;
     std::size_t start = npos;
     if (n == 1) {
@@ -219,7 +223,7 @@ bool TLinearSearch::Run(std::size_t from, std::size_t last, Found&& found) {
       if (codes[1 + rest] == c.Code) ++rest;
       if (rest == n - 1) {
         // The rest's first character follows the pair (or what is passed over).
-        if (since >= n && ring_pairs_[(read - n) % n]) start = ring_[(read - n) % n] + 1;
+        if (since >= n && ring_pairs_[(read - n) & mask]) start = ring_[(read - n) & mask] + 1;
         rest = rest_failure_[n - 2];
       }
     }

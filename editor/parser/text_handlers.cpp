@@ -310,7 +310,7 @@ TEditorParser::THandlerRows TEditorParser::TextRows() {
       TARN_HANDLER_ROW(TEditorParser, NumberProc, {'0', '9'}, {tkInt, tkFloat}),
       TARN_HANDLER_ROW(TEditorParser, BracketProc, One(tkBracket)),
       TARN_HANDLER_ROW(TEditorParser, CommentProc, One(tkComment)),
-      TARN_HANDLER_ROW(TEditorParser, AnkProc, {'A', 'Z'}, {'a', 'z'}, One('_'), One(tkAnk)),
+      TARN_HANDLER_ROW(TEditorParser, AnkProc, kWordStarts | TByteSet{One(tkAnk)}),
       TARN_HANDLER_ROW(TEditorParser, TabProc, One('\t')),
       TARN_HANDLER_ROW(TEditorParser, LFProc, One('\n')),
       TARN_HANDLER_ROW(TEditorParser, CRProc, One('\r')),
