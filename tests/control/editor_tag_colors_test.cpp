@@ -64,6 +64,25 @@ TEST_F(EditorTagColors, HtmlModeAlignsTheBackgroundsAtOnceAndPlainModeNever) {
   EXPECT_EQ(colors.Reserve().BkColor(), clWhite);
 }
 
+// The tokenizer class belongs to the document: every editor showing it
+// aligns its own backgrounds, whichever editor changed the class, and an
+// editor that comes to show an HTML document aligns them as it does.
+TEST_F(EditorTagColors, EveryEditorOfTheDocumentFollowsItsTokenizerClass) {
+  TTestEditor first, second, third;
+  for (TTestEditor* e : {&first, &second, &third}) {
+    Place(*e);
+    e->View().Colors().Str().SetBkColor(clNavy);
+  }
+  second.SetColor(clAqua);
+  third.SetColor(clWhite);
+  second.ShareRows(&first);
+  first.SetParserClass(HTMLParserClass());
+  EXPECT_EQ(second.View().Colors().Str().BkColor(), clAqua);
+  EXPECT_EQ(third.View().Colors().Str().BkColor(), clNavy);  // another document
+  third.ShareRows(&first);
+  EXPECT_EQ(third.View().Colors().Str().BkColor(), clWhite);
+}
+
 TEST_F(EditorTagColors, TokenizingATagChangesNothingAndRepaintsNothing) {
   TTestEditor editor;
   Place(editor);
