@@ -20,20 +20,7 @@ const char* NonNull(const char* Text) {
   return Text ? Text : "";
 }
 
-std::unique_ptr<TEditorParser> NewPlain(const char* Text) {
-  return std::make_unique<TEditorParser>(Text);
-}
-std::unique_ptr<TEditorParser> NewWithEditor(const char* Text, int32_t BracketState,
-                                             TParserEditor* Editor) {
-  return std::make_unique<TEditorParser>(Text, BracketState, Editor);
-}
-std::unique_ptr<TEditorParser> NewResumed(const char* Text, TTokenKind ResumeKind,
-                                          int32_t BracketState, TParserEditor* Editor) {
-  return std::make_unique<TEditorParser>(Text, ResumeKind, BracketState, Editor);
-}
-
-const TParserClassInfo kEditorParserClass{"TEditorParser", &NewPlain, &NewWithEditor, &NewResumed,
-                                          false};
+const TParserClassInfo kEditorParserClass = MakeParserClass<TEditorParser>("TEditorParser", false);
 
 }  // namespace
 

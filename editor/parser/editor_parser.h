@@ -52,6 +52,24 @@ struct TParserClassInfo {
 };
 using TParserClass = const TParserClassInfo*;
 
+// The class reference of tokenizer class T, whose three public constructors
+// it calls.
+template <typename T>
+constexpr TParserClassInfo MakeParserClass(const char* Name, bool TagColors) {
+  return {
+      Name,
+      [](const char* Text) -> std::unique_ptr<TEditorParser> { return std::make_unique<T>(Text); },
+      [](const char* Text, int32_t BracketState,
+         TParserEditor* Editor) -> std::unique_ptr<TEditorParser> {
+        return std::make_unique<T>(Text, BracketState, Editor);
+      },
+      [](const char* Text, TTokenKind ResumeKind, int32_t BracketState,
+         TParserEditor* Editor) -> std::unique_ptr<TEditorParser> {
+        return std::make_unique<T>(Text, ResumeKind, BracketState, Editor);
+      },
+      TagColors};
+}
+
 class TEditorParser {
  public:
   // Plain mode (no editor): the first token is ready after construction.

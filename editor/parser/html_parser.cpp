@@ -11,20 +11,7 @@ using namespace parser_chars;
 
 namespace {
 
-std::unique_ptr<TEditorParser> NewPlain(const char* Text) {
-  return std::make_unique<THTMLParser>(Text);
-}
-std::unique_ptr<TEditorParser> NewWithEditor(const char* Text, int32_t BracketState,
-                                             TParserEditor* Editor) {
-  return std::make_unique<THTMLParser>(Text, BracketState, Editor);
-}
-std::unique_ptr<TEditorParser> NewResumed(const char* Text, TTokenKind ResumeKind,
-                                          int32_t BracketState, TParserEditor* Editor) {
-  return std::make_unique<THTMLParser>(Text, ResumeKind, BracketState, Editor);
-}
-
-const TParserClassInfo kHTMLParserClass{"THTMLParser", &NewPlain, &NewWithEditor, &NewResumed,
-                                        true};
+const TParserClassInfo kHTMLParserClass = MakeParserClass<THTMLParser>("THTMLParser", true);
 
 // The bracket items whose colours tag names, attribute names and attribute
 // values take.
