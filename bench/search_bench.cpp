@@ -2,6 +2,7 @@
 // backwards, exact, ignoring case and folding widths. The match sits at the far
 // end of the scan; each result is beside memmem (backwards: a memrchr loop)
 // looking for the same bytes in the same text, the ceiling of a plain search.
+// Search/WorstCase/: patterns that fail late at every place of the text.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -142,7 +143,82 @@ void Baseline(benchmark::State& state, bool down) {
                           static_cast<std::int64_t>(text.size()));
 }
 
+// The worst case of comparing at each candidate: 10 MB of "a" and a pattern
+// of 1000 "a" and a "b", which every place matches up to its last character.
+// Each mode is beside the ordinary forward search over the same text.
+const std::string& RunOfA() {
+  static const std::string text(10'000'000, 'a');
+  return text;
+}
+
+// 999 "a" and a "b", again and again: the rare character is everywhere a
+// folded match could hold it, so the linear scan reads the whole text.
+const std::string& NearMisses() {
+  static const std::string text = [] {
+    std::string s;
+    s.reserve(10'000'000 + 1000);
+    while (s.size() < 10'000'000) s += std::string(999, 'a') + "b";
+    return s;
+  }();
+  return text;
+}
+
+struct TWorstCase {
+  const char* name;
+  TSearchOptions options;
+  const std::string& (*text)();
+};
+
+const TWorstCase kWorstCases[] = {
+    {"Case", soDown | soMatchCase, &RunOfA},
+    {"NoCase", soDown, &RunOfA},
+    {"Fold", soDown | soFoldWidth, &RunOfA},
+    {"WholeWord", soDown | soMatchCase | soWholeWord, &RunOfA},
+    {"Backward", soMatchCase, &RunOfA},
+    {"Skips", soDown | soSkipLineBreaks | soSkipSpaces, &RunOfA},
+    {"FoldNearMisses", soDown | soFoldWidth, &NearMisses},
+};
+
+void WorstCase(benchmark::State& state, const TWorstCase& c) {
+  const std::string& text = c.text();
+  const std::string pattern = std::string(1000, 'a') + "b";
+  const bool down = c.options & soDown;
+  const auto size = static_cast<std::ptrdiff_t>(text.size());
+  for (auto _ : state) {
+    TSearchPosition pos = down ? TSearchPosition{0, 0} : TSearchPosition{size, 0};
+    bool found = SearchText(text, pos, pattern, c.options);
+    benchmark::DoNotOptimize(pos);
+    if (found) {
+      state.SkipWithError("a match where there is none");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
+}
+
+// Search/Forward's search over the run of "a".
+void WorstCaseBaseline(benchmark::State& state) {
+  const std::string& text = RunOfA();
+  for (auto _ : state) {
+    TSearchPosition pos{0, 0};
+    bool found = SearchText(text, pos, kTarget, soDown | soMatchCase);
+    benchmark::DoNotOptimize(pos);
+    if (found) {
+      state.SkipWithError("a match where there is none");
+      break;
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+
 const bool kRegistered = [] {
+  for (const TWorstCase& c : kWorstCases)
+    benchmark::RegisterBenchmark((std::string("Search/WorstCase/") + c.name).c_str(),
+                                 [&c](benchmark::State& s) { WorstCase(s, c); })
+        ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Search/WorstCase/baseline", &WorstCaseBaseline)
+      ->Unit(benchmark::kMillisecond);
   for (const TCase& c : kCases) {
     std::string name = std::string("Search/") + c.name;
     bool down = c.options & soDown;

@@ -1,12 +1,14 @@
 // Whether a byte of the text is the second byte of a double-byte character,
-// found without a map of the whole text: the bytes before it are read back to
-// one that cannot be a lead byte (a character ends there), and the count of
-// lead-byte values in between decides. The last run read is remembered, so a
-// scan in either direction reads each byte back at most about once.
+// by the shared trail-byte scanner over Shift_JIS's fixed lead bytes (a search
+// must not change meaning with the system code page), with the text's start
+// as the byte known to start a character.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "editor/text/trail_runs.h"
+#include "search/byte_classes.h"
 
 namespace tarn::vsearch {
 
@@ -16,16 +18,15 @@ class TCharBoundary {
 
   // True when q (< length) is a trail byte. A lead byte in the last position has
   // no trail; the end of the text is never a trail.
-  bool IsTrail(std::size_t q);
+  bool IsTrail(std::size_t q) {
+    if (q == 0 || q >= length_) return false;
+    return runs_.IsTrail(text_, q, 0, [](std::uint8_t b) { return IsLead(b); });
+  }
 
  private:
   const std::uint8_t* text_;
   std::size_t length_;
-  // run_start_ begins a character and every byte in [run_start_, run_end_) is a
-  // lead-byte value, so a position in [run_start_, run_end_] is a trail exactly
-  // when its distance from run_start_ is odd.
-  std::size_t run_start_ = 0;
-  std::size_t run_end_ = 0;
+  TTrailRuns runs_;
 };
 
 }  // namespace tarn::vsearch

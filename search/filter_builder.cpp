@@ -1,5 +1,6 @@
 #include "search/filter_builder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -163,6 +164,35 @@ TCandidateFilter BuildFilter(const TPreparedPattern& pattern, bool fixedLayout) 
     filter.AddTerm(TFilterTerm{});
   }
   return filter;
+}
+
+std::vector<TAnchorChoice> AnchorChoices(const TPreparedPattern& pattern, bool skipping,
+                                         std::size_t limit) {
+  std::vector<TAnchorChoice> choices;
+  std::vector<TCharCode> seen;
+  std::size_t minBefore = 0, maxBefore = 0;
+  for (TCharCode code : pattern.Codes) {
+    const std::vector<TTextForm> forms = TextForms(code, pattern.Mode);
+    const bool fresh = std::find(seen.begin(), seen.end(), code) == seen.end();
+    // A character no text form reads as makes a filter that passes nothing.
+    if (fresh && choices.size() < limit && forms.size() <= TCandidateFilter::kMaxTerms) {
+      seen.push_back(code);
+      TAnchorChoice choice;
+      for (const TTextForm& f : forms) choice.Filter.AddTerm(f.Tests);
+      choice.MinBefore = minBefore;
+      choice.MaxBefore = maxBefore;
+      choice.Bounded = !skipping;
+      choices.push_back(std::move(choice));
+    }
+    std::uint8_t narrow = forms.empty() ? 1 : 2, wide = 1;
+    for (const TTextForm& f : forms) {
+      narrow = std::min(narrow, f.Width);
+      wide = std::max(wide, f.Width);
+    }
+    minBefore += narrow;
+    maxBefore += wide;
+  }
+  return choices;
 }
 
 }  // namespace tarn::vsearch

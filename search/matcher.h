@@ -18,13 +18,15 @@ class TMatcher {
   TMatcher(const TPreparedPattern& pattern, TSkipRules skips);
 
   // The end of the match starting at q (< length), or npos. Reads only
-  // text[q .. length).
-  std::size_t MatchAt(const std::uint8_t* text, std::size_t length, std::size_t q) const;
+  // text[q .. length). Work grows by the bytes compared (at most).
+  std::size_t MatchAt(const std::uint8_t* text, std::size_t length, std::size_t q,
+                      std::size_t& work) const;
 
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
 
  private:
-  std::size_t MatchByCharacters(const std::uint8_t* text, std::size_t length, std::size_t q) const;
+  std::size_t MatchByCharacters(const std::uint8_t* text, std::size_t length, std::size_t q,
+                                std::size_t& work) const;
 
   const TPreparedPattern& pattern_;
   TSkipRules skips_;

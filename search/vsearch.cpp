@@ -7,8 +7,10 @@
 #include "search/char_boundary.h"
 #include "search/filter_builder.h"
 #include "search/fold_tables.h"
+#include "search/linear_search.h"
 #include "search/matcher.h"
 #include "search/prepared_pattern.h"
+#include "search/search_tuning.h"
 #include "search/whole_words.h"
 
 namespace tarn {
@@ -18,6 +20,9 @@ using namespace vsearch;
 namespace {
 
 constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+// What a candidate of the filter costs before any comparison, in compared bytes.
+constexpr std::size_t kCandidateWork = 8;
 
 // When folding, a backward search steps back over text characters as the
 // comparison reads them: a double-byte character, or a half-width kana with the
@@ -34,6 +39,12 @@ bool TakesMarkBefore(const std::uint8_t* text, std::size_t p, TCharBoundary& bou
 
 bool SearchText(const char* text, std::size_t textLength, TSearchPosition& position,
                 std::string_view pattern, TSearchOptions options) {
+  return SearchTextTuned(text, textLength, position, pattern, options, TSearchTuning{});
+}
+
+bool vsearch::SearchTextTuned(const char* text, std::size_t textLength, TSearchPosition& position,
+                              std::string_view pattern, TSearchOptions options,
+                              const TSearchTuning& tuning) {
   if (pattern.empty() || text == nullptr || textLength == 0) return false;
   if (position.Start < 0 || position.Length < 0 ||
       static_cast<std::size_t>(position.Start) > textLength)
@@ -77,22 +88,55 @@ bool SearchText(const char* text, std::size_t textLength, TSearchPosition& posit
     to = 0;
   }
 
-  const TMatcher matcher(prepared, skips);
-  std::size_t end = npos;
-  auto accept = [&](std::size_t q) {
-    // A word start is never a trail byte: the byte before it is a delimiter.
-    if (wholeWord ? !IsWordStart(t, q) : bounds.IsTrail(q)) return false;
-    std::size_t e = matcher.MatchAt(t, length, q);
-    if (e == TMatcher::npos) return false;
-    if (wholeWord && !IsWordEnd(t, length, e)) return false;
-    end = e;
-    return true;
+  const bool linear = TLinearSearch::Applies(prepared, skips);
+  std::size_t found = npos, end = npos;
+  auto linearFrom = [&](std::size_t q) {
+    TLinearSearch scan(t, length, prepared, skips, wholeWord);
+    std::size_t s = 0, e = 0;
+    if (down ? scan.FindForward(q, s, e) : scan.FindBackward(q, s, e)) {
+      found = s;
+      end = e;
+    }
   };
-  const bool fixedLayout = !skips.LineBreaks && !skips.Spaces;
-  const TCandidateFilter filter = BuildFilter(prepared, fixedLayout);
-  std::size_t found = down ? filter.ScanForward(t, length, from, to, accept)
-                           : filter.ScanBackward(t, length, from, to, accept);
-  if (found == TCandidateFilter::npos) return false;
+  if (linear && tuning.LinearOnly) {
+    linearFrom(from);
+  } else {
+    // Each candidate is compared in full; should that cost more than a few
+    // times the text scanned (candidates that fail late, again and again),
+    // the rest is left to the linear scan from that candidate on.
+    const TMatcher matcher(prepared, skips);
+    const std::size_t slack = tuning.Slack + tuning.SlackPerPatternByte * prepared.Bytes.size();
+    std::size_t work = 0;
+    std::size_t handOver = npos;
+    auto accept = [&](std::size_t q) {
+      // Each candidate costs a little however soon it is ruled out.
+      work += kCandidateWork;
+      // A word start is never a trail byte: the byte before it is a delimiter.
+      if (!(wholeWord ? !IsWordStart(t, q) : bounds.IsTrail(q))) {
+        std::size_t e = matcher.MatchAt(t, length, q, work);
+        if (e != TMatcher::npos && (!wholeWord || IsWordEnd(t, length, e))) {
+          end = e;
+          return true;
+        }
+      }
+      const std::size_t scanned = down ? q - from : from - q;
+      if (linear && work > tuning.PerByte * scanned + slack) {
+        // The linear scan starts where a character does.
+        handOver = !bounds.IsTrail(q) ? q : down ? q + 1 : q - 1;
+        return true;
+      }
+      return false;
+    };
+    const bool fixedLayout = !skips.LineBreaks && !skips.Spaces;
+    const TCandidateFilter filter = BuildFilter(prepared, fixedLayout);
+    found = down ? filter.ScanForward(t, length, from, to, accept)
+                 : filter.ScanBackward(t, length, from, to, accept);
+    if (handOver != npos) {
+      found = npos;
+      linearFrom(handOver);
+    }
+  }
+  if (found == npos) return false;
   position.Start = static_cast<std::ptrdiff_t>(found);
   position.Length = static_cast<std::ptrdiff_t>(end - found);
   return true;

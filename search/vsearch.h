@@ -31,10 +31,12 @@ struct TSearchPosition {
 
 // Searches text[0 .. textLength) for pattern. Forwards, the search starts just
 // after the selection; backwards, at the place from which a match would end at
-// the selection's start, and goes on towards the text's start. True with position set to the match; false, with position
-// untouched, when the pattern or the text is empty, when position is invalid
+// the selection's start, and goes on towards the text's start. True with position set to the match;
+// false, with position untouched, when the pattern or the text is empty, when position is invalid
 // (Start < 0, Start > textLength or Length < 0) or when nothing matches.
-// Never reads outside the text.
+// Never reads outside the text. The time is linear in the text searched,
+// whatever the pattern and the options, except when bytes are skipped inside
+// a match and the pattern itself holds such a byte (a space with soSkipSpaces).
 bool SearchText(const char* text, std::size_t textLength, TSearchPosition& position,
                 std::string_view pattern, TSearchOptions options);
 

@@ -32,12 +32,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/text/cell_map.h"
 #include "editor/text/delimiters.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
 #include "editor/parser/parser_editor.h"
+#include "editor/parser/reserve_words.h"
 #include "editor/settings/caret.h"
 #include "editor/settings/leftbar.h"
 #include "editor/settings/margin.h"
@@ -302,7 +304,7 @@ class TEditor : public TCustomControl,
   const TEditorColor* Colors(TColorClass Class) const override;
   bool IsReserveWord(std::string_view Word) const override;
   // The bytes a reserved word can begin with, in either letter case.
-  const bool* ReserveWordStarts() const override { return FReserveWordStarts.data(); }
+  const bool* ReserveWordStarts() const override { return FReserveWords.Starts(); }
   const TEditorColor* TagColor(int BracketIndex) override;
 
   // ===== Messages =============================================================
@@ -476,13 +478,18 @@ class TEditor : public TCustomControl,
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;
-  // Set while the tokenizer's TagColor aligns two view colours with the
-  // editor's background, so that the change does not restart the tokenizer
-  // states from inside a tokenizer run.
+  // Set while PrepareTagColors aligns two view colours with the editor's
+  // background: a background changes no token, so the tokenizer states are
+  // not computed again for it.
   bool FQuietViewChange = false;
-  // The colour object handed out by TagColor.
-  TEditorColor FTagColor;
-  std::array<bool, 256> FReserveWordStarts{};
+  // The colour objects handed out by TagColor, one per bracket item.
+  std::vector<std::unique_ptr<TEditorColor>> FTagColors;
+  // Makes FTagColors match the view and Color, and for a tokenizer class
+  // with tag colours aligns the two backgrounds; called whenever one of
+  // them changes, so that TagColor only reads.
+  void PrepareTagColors();
+  // ReserveWordList for look-ups.
+  TReserveWords FReserveWords;
 };
 
 }  // namespace tarn

@@ -2,8 +2,8 @@
 // and creation, loading, the part factories and sharing a document.
 #include "editor/control/editor.h"
 #include "editor/control/editor_screen.h"
-#include "editor/model/editor_strings.h"
 #include "editor/control/parser_classes.h"
+#include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "platform/portable/messages.h"
 
@@ -52,6 +52,7 @@ void TEditor::Construct() {
   FRuler->OnChange = settings;
   CreateImages();
   FRows->SetParserClass(ParserClass());
+  PrepareTagColors();
   FPopupMenu = CreatePopupMenu();
 }
 
@@ -152,6 +153,7 @@ void TEditor::ShareRows(TEditor* Other) {
   FColKept = false;
   FTopRow = 0;
   FSelectionState = 0;
+  PrepareTagColors();
   UpdateMetrics();
   UpdateScrollBars();
   UpdateCornerImage();
@@ -160,6 +162,9 @@ void TEditor::ShareRows(TEditor* Other) {
 
 void TEditor::SetParserClass(const TDocumentParserClass* Value) {
   FRows->SetParserClass(Value);
+  // Every editor of the document tokenizes with the new class.
+  for (int i = 0; i < FRows->EditorCount(); ++i)
+    if (auto* editor = dynamic_cast<TEditor*>(FRows->Editors(i))) editor->PrepareTagColors();
 }
 
 bool TEditor::CanUndo() {

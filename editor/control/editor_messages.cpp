@@ -20,6 +20,7 @@ void TEditor::WndProc(TMessage& Message) {
       HandleFontChanged(Message);
       return;
     case CM_COLORCHANGED:
+      PrepareTagColors();
       UpdateCornerImage();
       TCustomControl::WndProc(Message);
       return;

@@ -12,6 +12,7 @@ void TEditor::SettingsChanged(TObject* Sender) {
   if (Sender == FView.get()) {
     if (FQuietViewChange) return;
     // Colours, brackets, reserved words or quoting may have changed.
+    PrepareTagColors();
     FRows->ComputeStates();
   }
   if (!HandleAllocated()) return;

@@ -1,6 +1,9 @@
 // TEditor as the tokenizer sees it: the view settings and the reserved
-// words, forwarded to View and ReserveWordList.
+// words, forwarded to View and ReserveWordList, and the colours of tokens
+// inside tags, made ready beforehand.
 #include "editor/control/editor.h"
+#include "editor/model/screen_strings.h"
+#include "editor/parser/editor_parser.h"
 #include "platform/portable/finally.h"
 
 namespace tarn {
@@ -72,28 +75,34 @@ const TEditorColor* TEditor::Colors(TColorClass Class) const {
 }
 
 bool TEditor::IsReserveWord(std::string_view Word) const {
-  if (FReserveWordList->Count() == 0) return false;
-  int index = 0;
-  return FReserveWordList->Find(std::string(Word), index);
+  return FReserveWords.Contains(Word);
 }
 
 const TEditorColor* TEditor::TagColor(int BracketIndex) {
+  if (BracketIndex < 0 || static_cast<size_t>(BracketIndex) >= FTagColors.size()) return nullptr;
+  return FTagColors[static_cast<size_t>(BracketIndex)].get();
+}
+
+void TEditor::PrepareTagColors() {
+  if (!FView) return;  // still being made
   const TEditorBracketCollection& brackets = FView->Brackets();
-  if (BracketIndex < 0 || BracketIndex >= brackets.Count()) return nullptr;
-  FTagColor.SetBkColor(Color());
-  FTagColor.SetColor(brackets.Items(BracketIndex)->ItemColor().Color());
-  // Called while rows are being tokenized: the two backgrounds take the
-  // editor's colour without restarting the tokenizer states (a background
-  // does not change tokens); the text is repainted with them.
-  TEditorColors& colors = FView->Colors();
-  if (colors.Str().BkColor() != Color() || colors.Reserve().BkColor() != Color()) {
-    FQuietViewChange = true;
-    TFinally quiet([this] { FQuietViewChange = false; });
-    colors.Str().SetBkColor(Color());
-    colors.Reserve().SetBkColor(Color());
-    Invalidate();
+  const TColor background = Color();
+  const size_t count = static_cast<size_t>(brackets.Count());
+  FTagColors.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    if (!FTagColors[i]) FTagColors[i] = std::make_unique<TEditorColor>();
+    FTagColors[i]->SetBkColor(background);
+    FTagColors[i]->SetColor(brackets.Items(static_cast<int>(i))->ItemColor().Color());
   }
-  return &FTagColor;
+  const TDocumentParserClass* parser = FRows ? FRows->ParserClass() : nullptr;
+  if (!parser || !parser->TokenizerClass() || !parser->TokenizerClass()->TagColors) return;
+  TEditorColors& colors = FView->Colors();
+  if (colors.Str().BkColor() == background && colors.Reserve().BkColor() == background) return;
+  // Whoever called this repaints; the states stay as they are.
+  FQuietViewChange = true;
+  TFinally quiet([this] { FQuietViewChange = false; });
+  colors.Str().SetBkColor(background);
+  colors.Reserve().SetBkColor(background);
 }
 
 }  // namespace tarn

@@ -29,15 +29,9 @@ void TEditor::SetReadOnly(bool Value) {
 void TEditor::SetReserveWordList(const TStrings& Value) {
   if (FReserveWordList->Equals(Value)) return;
   FReserveWordList->Assign(&Value);
-  FReserveWordStarts.fill(false);
-  for (int i = 0; i < FReserveWordList->Count(); ++i) {
-    const std::string& word = FReserveWordList->StringRef(i);
-    if (word.empty()) continue;
-    const unsigned char first = static_cast<unsigned char>(word[0]);
-    FReserveWordStarts[first] = true;
-    if (first >= 'a' && first <= 'z') FReserveWordStarts[first - 'a' + 'A'] = true;
-    if (first >= 'A' && first <= 'Z') FReserveWordStarts[first - 'A' + 'a'] = true;
-  }
+  FReserveWords.Clear();
+  for (int i = 0; i < FReserveWordList->Count(); ++i)
+    FReserveWords.Add(FReserveWordList->StringRef(i));
   FRows->ComputeStates();
   Invalidate();
 }

@@ -4,7 +4,6 @@
 // is never split: a lead byte moves two bytes, except right before the NUL.
 // The scanning itself is in scanners.h.
 #include "editor/parser/editor_parser.h"
-#include "editor/parser/handler_layout.h"
 #include "editor/parser/scanners.h"
 
 namespace tarn {
@@ -37,20 +36,17 @@ void TEditorParser::KanaProc() {
   FRun = ScanKana(FRun);
 }
 
-void TEditorParser::DirectDBCSHandlers(TDirectProc* p) {
-  using namespace parser_layout;
-  // Qualified calls: the base handlers themselves, bodies and all.
-#define TARN_DIRECT(Handler)            \
-  [](TEditorParser& t, unsigned char) { \
-    t.TEditorParser::Handler();         \
-    return t.FRun;                      \
-  }
-  p[hDBSymbol] = TARN_DIRECT(DBSymbolProc);
-  p[hDBCS] = TARN_DIRECT(DBCSProc);
-  p[hKanji] = TARN_DIRECT(KanjiProc);
-  p[hKanaSymbol] = TARN_DIRECT(KanaSymbolProc);
-  p[hKana] = TARN_DIRECT(KanaProc);
-#undef TARN_DIRECT
+TEditorParser::THandlerRows TEditorParser::DBCSRows() {
+  using namespace parser_dispatch;
+  static const THandlerRow rows[] = {
+      TARN_HANDLER_ROW(TEditorParser, DBSymbolProc, One(0x81), {0x84, 0x87}, One(tkDBSymbol)),
+      TARN_HANDLER_ROW(TEditorParser, DBCSProc, {0x82, 0x83}, One(tkDBNumber),
+                       {tkDBAlpha, tkKatakana}),
+      TARN_HANDLER_ROW(TEditorParser, KanjiProc, {0x88, 0x9F}, {0xE0, 0xFC}, One(tkKanji)),
+      TARN_HANDLER_ROW(TEditorParser, KanaSymbolProc, {0xA1, 0xA5}, One(tkKanaSymbol)),
+      TARN_HANDLER_ROW(TEditorParser, KanaProc, {0xA6, 0xDF}, One(tkKana)),
+  };
+  return rows;
 }
 
 }  // namespace tarn

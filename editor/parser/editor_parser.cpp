@@ -6,10 +6,9 @@
 #include <cstring>
 #include <typeinfo>
 
-#include "editor/text/lead_bytes.h"
 #include "editor/parser/char_classes.h"
-#include "editor/parser/handler_layout.h"
 #include "editor/parser/scanners.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 
@@ -21,19 +20,7 @@ const char* NonNull(const char* Text) {
   return Text ? Text : "";
 }
 
-std::unique_ptr<TEditorParser> NewPlain(const char* Text) {
-  return std::make_unique<TEditorParser>(Text);
-}
-std::unique_ptr<TEditorParser> NewWithEditor(const char* Text, int32_t BracketState,
-                                             TParserEditor* Editor) {
-  return std::make_unique<TEditorParser>(Text, BracketState, Editor);
-}
-std::unique_ptr<TEditorParser> NewResumed(const char* Text, TTokenKind ResumeKind,
-                                          int32_t BracketState, TParserEditor* Editor) {
-  return std::make_unique<TEditorParser>(Text, ResumeKind, BracketState, Editor);
-}
-
-const TParserClassInfo kEditorParserClass{"TEditorParser", &NewPlain, &NewWithEditor, &NewResumed};
+const TParserClassInfo kEditorParserClass = MakeParserClass<TEditorParser>("TEditorParser", false);
 
 }  // namespace
 
@@ -71,52 +58,27 @@ TParserClass TEditorParser::Class() {
   return &kEditorParserClass;
 }
 
-namespace {
-
-using namespace parser_layout;
-
-// The member pointer of each base handler number.
-using TProcs = std::array<void (TEditorParser::*)(), hBaseCount>;
-
-}  // namespace
+void TEditorParser::ApplyRows(THandlerRows Rows, TParserProc* Methods, TDirectTable* Direct) {
+  for (const THandlerRow& row : Rows) {
+    for (int b = 0; b < 256; ++b) {
+      if (!row.Bytes.Has(b)) continue;
+      if (Methods) Methods[b] = row.Proc;
+      if (Direct) (*Direct)[b] = row.Direct;
+    }
+  }
+}
 
 void TEditorParser::MakeMethodTable() {
-  static const TProcs procs = [] {
-    TProcs p{};
-    p[hSymbol] = &TEditorParser::SymbolProc;
-    p[hNull] = &TEditorParser::NullProc;
-    p[hNumber] = &TEditorParser::NumberProc;
-    p[hBracket] = &TEditorParser::BracketProc;
-    p[hComment] = &TEditorParser::CommentProc;
-    p[hAnk] = &TEditorParser::AnkProc;
-    p[hTab] = &TEditorParser::TabProc;
-    p[hLF] = &TEditorParser::LFProc;
-    p[hDBSymbol] = &TEditorParser::DBSymbolProc;
-    p[hDBCS] = &TEditorParser::DBCSProc;
-    p[hCR] = &TEditorParser::CRProc;
-    p[hKanji] = &TEditorParser::KanjiProc;
-    p[hKanaSymbol] = &TEditorParser::KanaSymbolProc;
-    p[hKana] = &TEditorParser::KanaProc;
-    p[hUrl] = &TEditorParser::UrlProc;
-    p[hMail] = &TEditorParser::MailProc;
-    p[hHex] = &TEditorParser::HexProc;
-    p[hQuotation] = &TEditorParser::QuotationProc;
-    p[hControlCode] = &TEditorParser::ControlCodeProc;
-    p[hControlHex] = &TEditorParser::ControlHexProc;
-    p[hReserveRest] = &TEditorParser::ReserveRestProc;
-    return p;
-  }();
-  for (int i = 0; i < 256; ++i) FMethodTable[i] = procs[kBaseLayout[i]];
+  ApplyRows(TextRows(), FMethodTable, nullptr);
+  ApplyRows(DBCSRows(), FMethodTable, nullptr);
 }
 
 const TEditorParser::TDirectTable& TEditorParser::BaseDirectTable() {
   // Exactly the base handlers, with no virtual dispatch.
   static const TDirectTable table = [] {
-    std::array<TDirectProc, hBaseCount> p{};
-    DirectTextHandlers(p.data());
-    DirectDBCSHandlers(p.data());
     TDirectTable d{};
-    for (int i = 0; i < 256; ++i) d[i] = p[kBaseLayout[i]];
+    ApplyRows(TextRows(), nullptr, &d);
+    ApplyRows(DBCSRows(), nullptr, &d);
     return d;
   }();
   return table;

@@ -7,23 +7,27 @@
 // is a one-byte character.
 //
 // Dispatch is one lookup in a 256-entry table of handlers, by the first byte
-// of a token or by the kind of a token resumed from the row above. The table
-// is built once per tokenizer (MakeMethodTable) and reused through Reset.
-// Descendants override the virtual handlers and rebind table entries. An
-// object of a class that knows its own overrides (this one, THTMLParser)
-// dispatches through that class's table of concrete functions instead,
-// which does the same without virtual calls.
+// of a token or by the kind of a token resumed from the row above. Each class
+// writes its handlers once, as rows (one per character class: its bytes and
+// its handler); the method table of member pointers (MakeMethodTable, built
+// once per tokenizer and reused through Reset) and the class's direct table
+// of concrete functions are both made from those rows. Descendants override
+// the virtual handlers and rebind table entries. An object of a class that
+// knows its own overrides (this one, THTMLParser) dispatches through its
+// class's direct table, which does the same without virtual calls.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "editor/text/lead_bytes.h"
+#include "editor/parser/byte_set.h"
 #include "editor/parser/parser_editor.h"
 #include "editor/parser/token_kind.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 
@@ -41,8 +45,30 @@ struct TParserClassInfo {
                                                      TParserEditor* Editor);
   std::unique_ptr<TEditorParser> (*CreateResumed)(const char* Text, TTokenKind ResumeKind,
                                                   int32_t BracketState, TParserEditor* Editor);
+  // Its tokenizers colour tokens inside tags with the editor's TagColor, so
+  // the editor keeps the view's string and reserved-word backgrounds as its
+  // own (see TParserEditor::TagColor).
+  bool TagColors;
 };
 using TParserClass = const TParserClassInfo*;
+
+// The class reference of tokenizer class T, whose three public constructors
+// it calls.
+template <typename T>
+constexpr TParserClassInfo MakeParserClass(const char* Name, bool TagColors) {
+  return {
+      Name,
+      [](const char* Text) -> std::unique_ptr<TEditorParser> { return std::make_unique<T>(Text); },
+      [](const char* Text, int32_t BracketState,
+         TParserEditor* Editor) -> std::unique_ptr<TEditorParser> {
+        return std::make_unique<T>(Text, BracketState, Editor);
+      },
+      [](const char* Text, TTokenKind ResumeKind, int32_t BracketState,
+         TParserEditor* Editor) -> std::unique_ptr<TEditorParser> {
+        return std::make_unique<T>(Text, ResumeKind, BracketState, Editor);
+      },
+      TagColors};
+}
 
 class TEditorParser {
  public:
@@ -133,11 +159,25 @@ class TEditorParser {
   virtual const TDirectTable* DirectTable() const;
   // The base class's direct table, for descendants that build theirs on it.
   static const TDirectTable& BaseDirectTable();
-  // The direct forms of the base handlers, by handler number (Procs holds
-  // one entry per number), made beside the handlers so that each handler's
-  // body is compiled into its direct form.
-  static void DirectTextHandlers(TDirectProc* Procs);
-  static void DirectDBCSHandlers(TDirectProc* Procs);
+
+  // One character class of the dispatch: the bytes its tokens start with
+  // and the kinds whose cut tokens it resumes (indexes 01-1A other than the
+  // tab are never a token's first byte: the blanks are skipped), with its
+  // handler in both forms. Written with TARN_HANDLER_ROW.
+  struct THandlerRow {
+    parser_dispatch::TByteSet Bytes;
+    TParserProc Proc;    // for the method table
+    TDirectProc Direct;  // for the direct table
+  };
+  using THandlerRows = std::span<const THandlerRow>;
+  // The base class's rows, in the order they apply (a later row over an
+  // earlier one): single-byte text, then double-byte text, each made beside
+  // its handlers.
+  static THandlerRows TextRows();
+  static THandlerRows DBCSRows();
+  // Writes rows into a method table, a direct table, or both (nullptr: not
+  // that one).
+  static void ApplyRows(THandlerRows Rows, TParserProc* Methods, TDirectTable* Direct);
   virtual void SkipBlanks();
   virtual bool IsBracket();
   virtual void BracketProc();

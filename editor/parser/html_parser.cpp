@@ -4,28 +4,14 @@
 #include <typeinfo>
 
 #include "editor/parser/char_classes.h"
-#include "editor/parser/handler_layout.h"
 
 namespace tarn {
 
 using namespace parser_chars;
-using namespace parser_layout;
 
 namespace {
 
-std::unique_ptr<TEditorParser> NewPlain(const char* Text) {
-  return std::make_unique<THTMLParser>(Text);
-}
-std::unique_ptr<TEditorParser> NewWithEditor(const char* Text, int32_t BracketState,
-                                             TParserEditor* Editor) {
-  return std::make_unique<THTMLParser>(Text, BracketState, Editor);
-}
-std::unique_ptr<TEditorParser> NewResumed(const char* Text, TTokenKind ResumeKind,
-                                          int32_t BracketState, TParserEditor* Editor) {
-  return std::make_unique<THTMLParser>(Text, ResumeKind, BracketState, Editor);
-}
-
-const TParserClassInfo kHTMLParserClass{"THTMLParser", &NewPlain, &NewWithEditor, &NewResumed};
+const TParserClassInfo kHTMLParserClass = MakeParserClass<THTMLParser>("THTMLParser", true);
 
 // The bracket items whose colours tag names, attribute names and attribute
 // values take.
@@ -55,56 +41,29 @@ TParserClass THTMLParser::Class() {
   return &kHTMLParserClass;
 }
 
+TEditorParser::THandlerRows THTMLParser::HtmlRows() {
+  using namespace parser_dispatch;
+  // A declaration name after "!" and a closing tag's name after "/" are
+  // words, "<" and ">" open and close tags, and a tag name cut by wrapping
+  // goes on as a word on the next row.
+  static const THandlerRow rows[] = {
+      TARN_HANDLER_ROW(THTMLParser, AnkProc,
+                       kWordStarts | TByteSet{One(tkAnk), One('!'), One('/'), One(tkTagName)}),
+      TARN_HANDLER_ROW(THTMLParser, OpenTagProc, One('<')),
+      TARN_HANDLER_ROW(THTMLParser, CloseTagProc, One('>')),
+  };
+  return rows;
+}
+
 void THTMLParser::MakeMethodTable() {
   TEditorParser::MakeMethodTable();
-  for (int i = 0; i < 256; ++i) {
-    if (kHtmlLayout[i] == kBaseLayout[i]) continue;
-    switch (kHtmlLayout[i]) {
-      case hAnk:
-        FMethodTable[i] = static_cast<TParserProc>(&THTMLParser::AnkProc);
-        break;
-      case hOpenTag:
-        FMethodTable[i] = static_cast<TParserProc>(&THTMLParser::OpenTagProc);
-        break;
-      case hCloseTag:
-        FMethodTable[i] = static_cast<TParserProc>(&THTMLParser::CloseTagProc);
-        break;
-      default:
-        break;  // the layout rebinds no other handler
-    }
-  }
+  ApplyRows(HtmlRows(), FMethodTable, nullptr);
 }
 
 const TEditorParser::TDirectTable* THTMLParser::DirectTable() const {
   static const TDirectTable table = [] {
     TDirectTable d = BaseDirectTable();
-    for (int i = 0; i < 256; ++i) {
-      switch (kHtmlLayout[i]) {
-        case hAnk:
-          d[i] = [](TEditorParser& t, unsigned char) {
-            THTMLParser& html = static_cast<THTMLParser&>(t);
-            html.THTMLParser::AnkProc();
-            return html.FRun;
-          };
-          break;
-        case hOpenTag:
-          d[i] = [](TEditorParser& t, unsigned char) {
-            THTMLParser& html = static_cast<THTMLParser&>(t);
-            html.OpenTagProc();
-            return html.FRun;
-          };
-          break;
-        case hCloseTag:
-          d[i] = [](TEditorParser& t, unsigned char) {
-            THTMLParser& html = static_cast<THTMLParser&>(t);
-            html.CloseTagProc();
-            return html.FRun;
-          };
-          break;
-        default:
-          break;  // the base's handler
-      }
-    }
+    ApplyRows(HtmlRows(), nullptr, &d);
     return d;
   }();
   return typeid(*this) == typeid(THTMLParser) ? &table : nullptr;

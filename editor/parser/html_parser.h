@@ -29,6 +29,8 @@ class THTMLParser : public TEditorParser {
   bool TagNamePending() const { return FTagNamePending; }
 
  protected:
+  // The rows over the base's: its words, and "<" and ">".
+  static THandlerRows HtmlRows();
   void MakeMethodTable() override;
   const TDirectTable* DirectTable() const override;
   void AnkProc() override;

@@ -52,11 +52,14 @@ class TParserEditor {
   virtual const bool* ReserveWordStarts() const { return nullptr; }
 
   // The colour of a token inside an HTML tag: a colour object (not one of
-  // the view's, and wired to no change handler) whose BkColor is made the
-  // editor's Color and whose Color is made ItemColor.Color of bracket item
-  // BracketIndex. The call also sets BkColor of View.Colors.Str and
-  // View.Colors.Reserve to the editor's Color (their setters notify only on
-  // a real change). nullptr when there is no such bracket item.
+  // the view's, and wired to no change handler) whose BkColor is the
+  // editor's Color and whose Color is ItemColor.Color of bracket item
+  // BracketIndex; nullptr when there is no such bracket item. Only read:
+  // the editor makes these objects ready whenever the view, its Color or
+  // its tokenizer class changes, and for a tokenizer class that uses them
+  // (TParserClassInfo::TagColors) it then also gives View.Colors.Str and
+  // View.Colors.Reserve its Color as BkColor, so nothing changes while rows
+  // are tokenized.
   virtual const TEditorColor* TagColor(int BracketIndex) = 0;
 };
 

@@ -31,31 +31,6 @@ int CompareIgnoringCase(std::string_view A, std::string_view B) {
   return A.size() < B.size() ? -1 : 1;
 }
 
-namespace {
-
-// The text with each single-byte letter in capitals; a double-byte
-// character (both bytes) stays as it is. Out has room for Text.
-void FoldCase(std::string_view Text, char* Out) {
-  for (size_t i = 0; i < Text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(Text[i]);
-    if (IsLeadByte(c) && i + 1 < Text.size()) {
-      Out[i] = Text[i];
-      ++i;
-      Out[i] = Text[i];
-    } else {
-      Out[i] = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    }
-  }
-}
-
-std::string Folded(std::string_view Text) {
-  std::string out(Text.size(), '\0');
-  FoldCase(Text, out.data());
-  return out;
-}
-
-}  // namespace
-
 void TParserOptions::SetQuotation(std::string_view Value) {
   size_t n = Value.empty() ? 0 : (Value.size() >= 2 && IsLeadByte(Value[0]) ? 2 : 1);
   FQuotation = Value.substr(0, n);
@@ -78,15 +53,7 @@ void TParserOptions::AddReserveWord(std::string_view Word) {
   auto at = std::lower_bound(FReserveWords.begin(), FReserveWords.end(), Word, less);
   if (at != FReserveWords.end() && CompareIgnoringCase(*at, Word) == 0) return;
   FReserveWords.insert(at, std::string(Word));
-  std::string folded = Folded(Word);
-  FFoldedWords.insert(std::lower_bound(FFoldedWords.begin(), FFoldedWords.end(), folded), folded);
-  FLongestWord = std::max(FLongestWord, Word.size());
-  if (!Word.empty()) {
-    unsigned char c = Word[0];
-    FReserveFirst[c] = true;
-    if (c >= 'a' && c <= 'z') FReserveFirst[c - 32] = true;
-    if (c >= 'A' && c <= 'Z') FReserveFirst[c + 32] = true;
-  }
+  FWords.Add(Word);
 }
 
 std::string_view TParserOptions::LeftBracket(int Index) const {
@@ -108,21 +75,7 @@ const TEditorColor* TParserOptions::Colors(TColorClass Class) const {
 }
 
 bool TParserOptions::IsReserveWord(std::string_view Word) const {
-  if (Word.size() > FLongestWord) return false;
-  if (!Word.empty() && !FReserveFirst[static_cast<unsigned char>(Word[0])]) return false;
-  // Folding the word keeps the look-up to plain byte comparisons.
-  char buffer[64];
-  std::string longer;
-  char* out = buffer;
-  if (Word.size() > sizeof buffer) {
-    longer.resize(Word.size());
-    out = longer.data();
-  }
-  FoldCase(Word, out);
-  const std::string_view folded(out, Word.size());
-  auto less = [](const std::string& a, std::string_view b) { return std::string_view(a) < b; };
-  auto at = std::lower_bound(FFoldedWords.begin(), FFoldedWords.end(), folded, less);
-  return at != FFoldedWords.end() && *at == folded;
+  return FWords.Contains(Word);
 }
 
 const TEditorColor* TParserOptions::TagColor(int BracketIndex) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "editor/parser/parser_editor.h"
+#include "editor/parser/reserve_words.h"
 
 namespace tarn {
 
@@ -48,7 +49,7 @@ class TParserOptions : public TParserEditor {
   bool Url() const override { return FUrl; }
   const TEditorColor* Colors(TColorClass Class) const override;
   bool IsReserveWord(std::string_view Word) const override;
-  const bool* ReserveWordStarts() const override { return FReserveFirst; }
+  const bool* ReserveWordStarts() const override { return FWords.Starts(); }
   const TEditorColor* TagColor(int BracketIndex) override;
 
  private:
@@ -61,11 +62,7 @@ class TParserOptions : public TParserEditor {
   const TEditorColor* FColors[ccBracket + 1] = {};
   std::vector<const TEditorColor*> FTagColors;
   std::vector<std::string> FReserveWords;  // sorted ignoring case
-  bool FReserveFirst[256] = {};            // first bytes of the words, both cases
-  // The words with their single-byte letters in capitals, sorted as bytes:
-  // two texts are equal ignoring case exactly when these forms are equal.
-  std::vector<std::string> FFoldedWords;
-  size_t FLongestWord = 0;
+  TReserveWords FWords;                    // the same, for look-ups
 };
 
 // Compares two Shift_JIS texts ignoring the case of single-byte ASCII

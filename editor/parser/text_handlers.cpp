@@ -11,11 +11,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "editor/text/lead_bytes.h"
 #include "editor/parser/char_classes.h"
 #include "editor/parser/editor_parser.h"
-#include "editor/parser/handler_layout.h"
 #include "editor/parser/scanners.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 
@@ -302,31 +301,28 @@ void TEditorParser::SymbolProc() {
   if (!Is(*FRun, kLineEnd)) AdvanceChar();
 }
 
-void TEditorParser::DirectTextHandlers(TDirectProc* p) {
-  using namespace parser_layout;
-  // Qualified calls: the base handlers themselves, bodies and all.
-#define TARN_DIRECT(Handler)            \
-  [](TEditorParser& t, unsigned char) { \
-    t.TEditorParser::Handler();         \
-    return t.FRun;                      \
-  }
-  p[hSymbol] = TARN_DIRECT(SymbolProc);
-  p[hNull] = TARN_DIRECT(NullProc);
-  p[hNumber] = TARN_DIRECT(NumberProc);
-  p[hBracket] = TARN_DIRECT(BracketProc);
-  p[hComment] = TARN_DIRECT(CommentProc);
-  p[hAnk] = TARN_DIRECT(AnkProc);
-  p[hTab] = TARN_DIRECT(TabProc);
-  p[hLF] = TARN_DIRECT(LFProc);
-  p[hCR] = TARN_DIRECT(CRProc);
-  p[hUrl] = TARN_DIRECT(UrlProc);
-  p[hMail] = TARN_DIRECT(MailProc);
-  p[hHex] = TARN_DIRECT(HexProc);
-  p[hQuotation] = TARN_DIRECT(QuotationProc);
-  p[hControlCode] = TARN_DIRECT(ControlCodeProc);
-  p[hControlHex] = TARN_DIRECT(ControlHexProc);
-  p[hReserveRest] = TARN_DIRECT(ReserveRestProc);
-#undef TARN_DIRECT
+TEditorParser::THandlerRows TEditorParser::TextRows() {
+  using namespace parser_dispatch;
+  // Each kind's number resumes the handler that makes tokens of that kind.
+  static const THandlerRow rows[] = {
+      TARN_HANDLER_ROW(TEditorParser, SymbolProc, {0x00, 0xFF}),  // any byte not below
+      TARN_HANDLER_ROW(TEditorParser, NullProc, One('\0')),
+      TARN_HANDLER_ROW(TEditorParser, NumberProc, {'0', '9'}, {tkInt, tkFloat}),
+      TARN_HANDLER_ROW(TEditorParser, BracketProc, One(tkBracket)),
+      TARN_HANDLER_ROW(TEditorParser, CommentProc, One(tkComment)),
+      TARN_HANDLER_ROW(TEditorParser, AnkProc, kWordStarts | TByteSet{One(tkAnk)}),
+      TARN_HANDLER_ROW(TEditorParser, TabProc, One('\t')),
+      TARN_HANDLER_ROW(TEditorParser, LFProc, One('\n')),
+      TARN_HANDLER_ROW(TEditorParser, CRProc, One('\r')),
+      TARN_HANDLER_ROW(TEditorParser, UrlProc, One(tkUrl)),
+      TARN_HANDLER_ROW(TEditorParser, MailProc, One(tkMail)),
+      TARN_HANDLER_ROW(TEditorParser, HexProc, One(tkHex)),
+      TARN_HANDLER_ROW(TEditorParser, QuotationProc, One(tkString)),
+      TARN_HANDLER_ROW(TEditorParser, ControlCodeProc, One(tkControlCode)),
+      TARN_HANDLER_ROW(TEditorParser, ControlHexProc, One(tkControlHex)),
+      TARN_HANDLER_ROW(TEditorParser, ReserveRestProc, One(tkReserveRest)),
+  };
+  return rows;
 }
 
 }  // namespace tarn

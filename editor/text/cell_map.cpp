@@ -83,7 +83,7 @@ void TLineCells::Reset(std::string_view Text, const TCellMapper& Mapper,
   FSegments.clear();
   FSegment = 0;
   FFloor = 0;
-  FRunStart = FRunEnd = 0;
+  FTrail.Forget();
   const TCellIndex n = static_cast<TCellIndex>(Text.size());
   const char* const data = Text.data();
   // The real tabs (a tab byte can be the second byte of a character) cut
@@ -115,20 +115,6 @@ void TLineCells::Reset(std::string_view Text, const TCellMapper& Mapper,
   FCellCount = cell;
   FEndPos = n + lone + 1;
   Stand(1);
-}
-
-bool TLineCells::ScanForTrail(TCellIndex I, TCellIndex Floor) {
-  const auto& lead = FMapper->FLead;
-  const auto* t = reinterpret_cast<const unsigned char*>(FText.data());
-  // Back over the lead bytes before I: to the known run when it reaches
-  // up to here, else to the floor.
-  const bool join = I > FRunEnd && FRunEnd >= Floor;
-  const TCellIndex low = join ? FRunEnd : Floor;
-  TCellIndex p = I - 1;
-  while (p >= low && lead[t[p]]) --p;
-  if (!(join && p < low)) FRunStart = p + 1;  // after a byte that is no lead byte, or the floor
-  FRunEnd = I;
-  return (I - FRunStart) & 1;
 }
 
 void TLineCells::Look(TCellIndex C, char& Code, TCellIndex& Pos) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "editor/text/delimiters.h"
+#include "editor/text/trail_runs.h"
 
 namespace tarn {
 
@@ -104,10 +105,11 @@ class TLineCells {
   // Whether byte I (0-based) is the second byte of a character, given that
   // a character starts at Floor (<= I).
   bool IsTrail(TCellIndex I, TCellIndex Floor) {
-    if (I >= FRunStart && I <= FRunEnd) return (I - FRunStart) & 1;
-    return ScanForTrail(I, Floor);
+    const auto* text = reinterpret_cast<const unsigned char*>(FText.data());
+    const auto& lead = FMapper->FLead;
+    return FTrail.IsTrail(text, static_cast<size_t>(I), static_cast<size_t>(Floor),
+                          [&lead](unsigned char b) { return lead[b] != 0; });
   }
-  bool ScanForTrail(TCellIndex I, TCellIndex Floor);
   std::string_view CharAt(char Code, TCellIndex Pos) const;
 
   std::string_view FText;
@@ -117,11 +119,7 @@ class TLineCells {
   TCellIndex FEndPos = 1;  // Pos of the sentinel
   size_t FSegment = 0;
   TCellIndex FFloor = 0;  // a byte known to start a character
-  // Bytes FRunStart ... FRunEnd - 1 are all lead bytes, and a character
-  // starts at FRunStart: a byte there is a second byte when its distance
-  // from FRunStart is odd.
-  TCellIndex FRunStart = 0;
-  TCellIndex FRunEnd = 0;
+  TTrailRuns FTrail;
   char FCode = ccEnd;
   TCellIndex FCell = 1;
   TCellIndex FPos = 1;

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "editor/text/trail_runs.h"
 #include "search/char_boundary.h"
 
 namespace tarn::vsearch {
@@ -46,6 +47,36 @@ TEST(CharBoundary, AgreesWithAMapInAnyOrder) {
       ASSERT_EQ(bounds.IsTrail(q), expected)
           << "position " << q << " of " << text.size() << ", order " << how;
     }
+  }
+}
+
+// The scanner itself, as the cell map uses it: another lead-byte set, and a
+// floor (a byte known to start a character) other than the text's start.
+TEST(TrailRuns, AgreesWithAMapFromTheFloorForAnyLeadSet) {
+  std::mt19937 rng(7);
+  auto lead = [](std::uint8_t b) { return b == 'x' || (b >= 0xA1 && b <= 0xA3); };
+  const std::uint8_t bytes[] = {'x', 0xA1, 0xA3, 'y', 0x82, 0x00};
+  std::uniform_int_distribution<int> pick(0, 5), size(1, 200);
+  for (int iter = 0; iter < 400; ++iter) {
+    std::vector<std::uint8_t> text(static_cast<std::size_t>(size(rng)));
+    for (auto& b : text) b = bytes[pick(rng)];
+    const std::size_t floor = std::uniform_int_distribution<std::size_t>(0, text.size() - 1)(rng);
+    std::vector<bool> want(text.size(), false);
+    for (std::size_t i = floor; i < text.size();) {
+      if (lead(text[i]) && i + 1 < text.size()) {
+        want[i + 1] = true;
+        i += 2;
+      } else {
+        i += 1;
+      }
+    }
+    std::vector<std::size_t> positions(text.size() - floor);
+    std::iota(positions.begin(), positions.end(), floor);
+    std::shuffle(positions.begin(), positions.end(), rng);
+    TTrailRuns runs;
+    for (std::size_t q : positions)
+      ASSERT_EQ(runs.IsTrail(text.data(), q, floor, lead), static_cast<bool>(want[q]))
+          << "position " << q << ", floor " << floor;
   }
 }
 
