@@ -33,18 +33,19 @@
 #include <memory>
 #include <string>
 
-#include "editor/text/cell_map.h"
-#include "editor/text/delimiters.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
 #include "editor/parser/parser_editor.h"
 #include "editor/settings/caret.h"
+#include "editor/settings/carrier/prop_editor.h"
 #include "editor/settings/leftbar.h"
 #include "editor/settings/margin.h"
 #include "editor/settings/marks.h"
-#include "editor/settings/carrier/prop_editor.h"
 #include "editor/settings/ruler.h"
 #include "editor/settings/view_info.h"
+#include "editor/text/cell_map.h"
+#include "editor/text/delimiters.h"
+#include "editor/text/row_cells.h"
 #include "platform/portable/string_list.h"
 #include "platform/window/bitmap.h"
 #include "platform/window/custom_control.h"
@@ -466,6 +467,9 @@ class TEditor : public TCustomControl,
  private:
   // The layout the cell maps of this editor's rows depend on.
   TCellLayout Layout() const;
+  // Row ARow as cells in this layout (a row outside the text as an empty
+  // end-of-text row).
+  TRowCells CellsOf(int ARow) const;
   // Whether the window exists and has the focus.
   bool FocusedWindow() const { return HandleAllocated() && Focused(); }
   void HandleFontChanged(TMessage& Message);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/control/editor.h"
+#include "editor/text/row_cells.h"
 #include "platform/portable/messages.h"
 
 namespace tarn {
@@ -18,9 +19,7 @@ void TEditor::CreateEditorCaret() {
   if (!FocusedWindow()) return;
   // The glyph width, without the extra character spacing.
   const int glyph = FColWidth - FMargin->Character();
-  const std::string map = CellMap(FRow);
-  const bool wide = FCol >= 0 && FCol < static_cast<int>(map.size()) &&
-                    map[static_cast<size_t>(FCol)] == ccLeftHalf;
+  const bool wide = CellsOf(FRow).CodeAt(TColumn(FCol)) == ccLeftHalf;
   int width = 2;
   int height = FFontHeight;
   if (FOverwriteMode) {

@@ -10,6 +10,7 @@
 #include "editor/model/document_editor.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
+#include "editor/text/cell_map.h"
 
 namespace tarn {
 
@@ -69,6 +70,7 @@ class TPlainDocumentEditor : public TDocumentEditor {
   int FTopRow = 0;
   int FTabSpaceCount = 8;
   TCharSet FDelimiters = DefaultDelimiters();
+  TCellMapper FCellMapper{FDelimiters};
   TParserEditor* FParserEditor = nullptr;
   int FBracketCount = 0;
 };

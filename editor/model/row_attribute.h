@@ -9,14 +9,9 @@
 
 #include <cstdint>
 
-namespace tarn {
+#include "editor/text/end_kind.h"
 
-enum TEndKind : uint8_t {
-  ekLineBreak = 0,  // a line break (CR LF) follows the row
-  ekWrapped = 1,    // the logical line continues on the next row
-  ekEndOfText = 2,  // the last row, no line break after it
-  ekNone = 3,       // no row: only in results of range queries and in undo steps
-};
+namespace tarn {
 
 namespace row_attribute {
 

@@ -26,8 +26,16 @@
 #include "editor/model/undo.h"
 #include "editor/model/wrap.h"
 #include "editor/settings/wrap_option.h"
+#include "editor/text/positions.h"
+#include "editor/text/row_cells.h"
 
 namespace tarn {
+
+// Where a character offset lands: a row and a byte index in it.
+struct TOffsetPlace {
+  TDisplayRow Row;
+  TByteIndex Index;
+};
 
 // The result of GetRowsText.
 struct TRowsText {
@@ -104,6 +112,27 @@ class TEditorScreenStrings : public TEditorStringList {
   int LineToRow(int Line) const;
   // Rows that end a logical line, the last row always counting.
   int LineCount() const;
+
+  // ---- caret rows and character offsets (a line break counting 2, the
+  // end-of-text row its length + 1) ----
+  // The layout of the rows' cells with this tab width (and the document's
+  // wrapping).
+  TCellLayout CellLayout(int TabSpaceCount) const;
+  // Row as cells in that layout; a row outside the text reads as an empty
+  // end-of-text row.
+  TRowCells RowCells(TDisplayRow Row, const TCellMapper& Mapper, int TabSpaceCount) const;
+  // Row limited to 0 ... Count, and off the place after the last row when
+  // that row has no line break (the place exists only after one).
+  TDisplayRow ClampCaretRow(TDisplayRow Row) const;
+  // Where the caret goes Offset characters after the start of StartRow: the
+  // first row from there whose offsets reach past Offset (or the
+  // end-of-text row), at byte Offset of it limited to the row's length;
+  // past the text, the end of the last caret row.
+  TOffsetPlace PlaceOfOffset(TDisplayRow StartRow, TCharOffset Offset) const;
+  // The offsets of rows From ... Row - 1 (both limited to 0 ... Count).
+  TCharOffset OffsetOfRows(TDisplayRow From, TDisplayRow Row) const;
+  // The text length with CR LF line breaks.
+  TCharOffset TextLength() const;
 
   // ---- editing ----
   // Replaces rows First ... First + Count - 1 by Text (which may hold CR LF

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/text/cell_map.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "editor/parser/parser_options.h"
+#include "editor/text/cell_map.h"
 
 namespace tarn::test {
 
@@ -94,9 +94,7 @@ class TFakeEditor : public TDocumentEditor {
   int TopRow() const override { return FTopRow; }
   void SetRow(int Value) override {
     Log.push_back("SetRow " + std::to_string(Value));
-    const int n = FRows->Count();
-    FRow = std::clamp(Value, 0, n);
-    if (FRow == n && n > 0 && FRows->EndKind(n - 1) == ekEndOfText) FRow = n - 1;
+    FRow = FRows->ClampCaretRow(TDisplayRow(Value)).Value();
   }
   void SetCol(int Value) override {
     Log.push_back("SetCol " + std::to_string(Value));
@@ -108,20 +106,10 @@ class TFakeEditor : public TDocumentEditor {
   }
   void CaretFromOffset(int StartRow, int Offset) override {
     Log.push_back("CaretFromOffset " + std::to_string(StartRow) + " " + std::to_string(Offset));
-    // The caret primitive's walk over row contributions.
-    for (int i = std::max(0, StartRow); i < FRows->Count(); ++i) {
-      const int len = static_cast<int>(FRows->RowText(i).size());
-      const TEndKind kind = FRows->EndKind(i);
-      const int k = len + (kind == ekLineBreak ? 2 : kind == ekEndOfText ? 1 : 0);
-      if (Offset < k || kind == ekEndOfText) {
-        FRow = i;
-        FCol = std::min(Offset, len);
-        return;
-      }
-      Offset -= k;
-    }
-    FRow = FRows->Count();
-    FCol = 0;
+    // The document's walk, the column in this editor's layout.
+    const TOffsetPlace place = FRows->PlaceOfOffset(TDisplayRow(StartRow), TCharOffset(Offset));
+    FRow = place.Row.Value();
+    FCol = FRows->RowCells(place.Row, FCellMapper, Tab).ToColumn(place.Index).Value();
   }
   void SetCaretUpdateLocked(bool Value) override {
     Log.push_back(Value ? "Lock" : "Unlock");
@@ -186,6 +174,7 @@ class TFakeEditor : public TDocumentEditor {
   int FCol = 0;
   int FTopRow = 0;
   TCharSet FDelimiters = DefaultDelimiters();
+  TCellMapper FCellMapper{FDelimiters};
 };
 
 // A fake editor whose change handler fails once Fail is set, for checking
