@@ -32,6 +32,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
@@ -72,8 +74,23 @@ class TEditor : public TCustomControl,
   // The widest scrollable text, in columns; the caret column never exceeds it.
   static constexpr int kMaxCols = 1000;
 
+  // A complete plain editor. An editor of a descendant class is made with
+  // Create, so that its overriding factories take part.
   TEditor();
   ~TEditor() override;
+
+  // Construction in one step for every class: constructs a T (whose
+  // constructor takes the TCreation key first and passes it to TEditor's),
+  // then runs Initialize, whose virtual factories now reach T's overrides.
+  // No descendant can be made without it, since only TEditor makes keys:
+  //   auto editor = TEditor::Create<TMyEditor>(args...);
+  template <typename T, typename... A>
+  static std::unique_ptr<T> Create(A&&... Args) {
+    static_assert(std::is_base_of_v<TEditor, T>);
+    std::unique_ptr<T> editor(new T(TCreation{}, std::forward<A>(Args)...));
+    static_cast<TEditor&>(*editor).Initialize();
+    return editor;
+  }
 
   // ===== Published properties =============================================
   TBorderStyle BorderStyle() const { return FBorderStyle; }
@@ -180,7 +197,7 @@ class TEditor : public TCustomControl,
   const TCharSet& Delimiters() const override { return FDelimiters; }
 
   // ===== Document ==========================================================
-  TEditorScreenStrings* Rows() const override { return FRows; }
+  TEditorScreenStrings* Rows() const override { return FRows.get(); }
   // Shows Other's document instead of this one's (detaching from the own
   // document, which goes when no editor is left on it).
   virtual void ShareRows(TEditor* Other);
@@ -310,12 +327,18 @@ class TEditor : public TCustomControl,
   void WndProc(TMessage& Message) override;
 
  protected:
-  // For descendants whose factories must take part: the base constructor
-  // runs only the platform part, and the descendant's constructor then calls
-  // Construct, whose virtual calls reach the descendant's overrides.
-  struct TDeferConstruction {};
-  explicit TEditor(TDeferConstruction);
-  void Construct();
+  // The key of Create: a descendant's constructors take it and pass it on.
+  class TCreation {
+    friend class TEditor;
+    TCreation() = default;
+  };
+  // Only the platform part (window class, size, cursor); Initialize makes
+  // the rest.
+  explicit TEditor(TCreation);
+  // The parts made by the factories, the settings objects and the images.
+  // Runs once, after the most derived constructor; an override calls it
+  // first.
+  virtual void Initialize();
 
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
@@ -323,8 +346,8 @@ class TEditor : public TCustomControl,
 
   // ----- Factories ---------------------------------------------------------
   virtual TCharSet DefaultDelimiters();
-  // A new document on the heap (owned by its attached editors).
-  virtual TEditorScreenStrings* CreateRows();
+  // A new document, held by the editors that show it.
+  virtual std::shared_ptr<TEditorScreenStrings> CreateRows();
   virtual std::unique_ptr<TEditorStrings> CreateLines();
   virtual std::unique_ptr<TEditorScreen> CreateScreen();
   virtual std::unique_ptr<TEditorViewInfo> CreateView();
@@ -405,7 +428,7 @@ class TEditor : public TCustomControl,
   bool FKeyRepeating = false;
   int FHorzOffset = 0;
   std::unique_ptr<TEditorStrings> FLines;
-  TEditorScreenStrings* FRows = nullptr;
+  std::shared_ptr<TEditorScreenStrings> FRows;
   std::unique_ptr<TEditorMarks> FMarks;
   std::unique_ptr<TEditorMargin> FMargin;
   bool FModified = false;

@@ -2,18 +2,19 @@
 // and creation, loading, the part factories and sharing a document.
 #include "editor/control/editor.h"
 #include "editor/control/editor_screen.h"
-#include "editor/model/editor_strings.h"
 #include "editor/control/parser_classes.h"
+#include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "platform/portable/messages.h"
 
 namespace tarn {
 
-TEditor::TEditor() : TEditor(TDeferConstruction{}) {
-  Construct();
+TEditor::TEditor() : TEditor(TCreation{}) {
+  // The dynamic type is TEditor's here, which is all this object is.
+  Initialize();
 }
 
-TEditor::TEditor(TDeferConstruction) {
+TEditor::TEditor(TCreation) {
   // The window class is this editor's own: the system keeps the class style
   // of the first window of a class name, and the editor's drops the redraw
   // on resize.
@@ -23,7 +24,7 @@ TEditor::TEditor(TDeferConstruction) {
   SetTabStop(true);
 }
 
-void TEditor::Construct() {
+void TEditor::Initialize() {
   FDelimiters = DefaultDelimiters();
   FCellMapper = TCellMapper(FDelimiters);
   FRows = CreateRows();
@@ -61,9 +62,8 @@ TEditor::~TEditor() {
   FScreen.reset();
   FView.reset();
   if (FRows) {
-    TEditorScreenStrings* rows = FRows;
-    FRows = nullptr;
-    rows->RemoveEditor(this);
+    FRows->RemoveEditor(this);
+    FRows.reset();
   }
   FLines.reset();
   FReserveWordList.reset();
@@ -113,8 +113,8 @@ TCharSet TEditor::DefaultDelimiters() {
   return tarn::DefaultDelimiters();
 }
 
-TEditorScreenStrings* TEditor::CreateRows() {
-  return new TEditorScreenStrings();
+std::shared_ptr<TEditorScreenStrings> TEditor::CreateRows() {
+  return std::make_shared<TEditorScreenStrings>();
 }
 
 std::unique_ptr<TEditorStrings> TEditor::CreateLines() {
@@ -143,7 +143,7 @@ const TDocumentParserClass* TEditor::ParserClass() {
 
 void TEditor::ShareRows(TEditor* Other) {
   if (!Other || Other->FRows == FRows) return;
-  TEditorScreenStrings* own = FRows;
+  const std::shared_ptr<TEditorScreenStrings> own = FRows;
   FRows = Other->FRows;
   FRows->AddEditor(this);
   own->RemoveEditor(this);

@@ -4,12 +4,12 @@
 
 namespace tarn {
 
-TPlainDocumentEditor::TPlainDocumentEditor() : FRows(new TEditorScreenStrings) {
+TPlainDocumentEditor::TPlainDocumentEditor() : FRows(std::make_shared<TEditorScreenStrings>()) {
   FRows->AddEditor(this);
 }
 
 TPlainDocumentEditor::~TPlainDocumentEditor() {
-  FRows->RemoveEditor(this);  // frees the rows when no other editor shares them
+  FRows->RemoveEditor(this);
 }
 
 void TPlainDocumentEditor::SetRow(int Value) {

@@ -1,6 +1,6 @@
 // TPlainDocumentEditor: an editor without a window, for the tools and the
-// benchmarks: it creates a row list and attaches itself to it (as the
-// editor control does), owns a Lines facade, and keeps a caret and a top
+// benchmarks: it creates a row list, holds it and attaches itself to it (as
+// the editor control does), owns a Lines facade, and keeps a caret and a top
 // row with the clamping rules of the editor's caret primitives. Every
 // window query answers "no window" and paint requests do nothing.
 #pragma once
@@ -23,6 +23,8 @@ class TPlainDocumentEditor : public TDocumentEditor {
 
   TEditorStrings& Lines() { return FLines; }
   TEditorScreenStrings& Document() { return *FRows; }
+  // The document, for another editor to show it too.
+  const std::shared_ptr<TEditorScreenStrings>& SharedDocument() const { return FRows; }
   // Tokenizing with these view settings (null: plain) and bracket items.
   void SetParserEditor(TParserEditor* Editor, int BracketCount) {
     FParserEditor = Editor;
@@ -30,7 +32,7 @@ class TPlainDocumentEditor : public TDocumentEditor {
   }
   void SetTabSpaceCount(int Value) { FTabSpaceCount = Value; }
 
-  TEditorScreenStrings* Rows() const override { return FRows; }
+  TEditorScreenStrings* Rows() const override { return FRows.get(); }
   void RowsChanged() override {}
   int Row() const override { return FRow; }
   int Col() const override { return FCol; }
@@ -63,7 +65,7 @@ class TPlainDocumentEditor : public TDocumentEditor {
   int BracketCount() const override { return FBracketCount; }
 
  private:
-  TEditorScreenStrings* FRows;
+  std::shared_ptr<TEditorScreenStrings> FRows;
   TEditorStrings FLines{this};
   int FRow = 0;
   int FCol = 0;

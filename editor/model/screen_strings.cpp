@@ -44,7 +44,6 @@ void TEditorScreenStrings::RemoveEditor(TDocumentEditor* Editor) {
   auto it = std::find(FEditors.begin(), FEditors.end(), Editor);
   if (it == FEditors.end()) return;
   FEditors.erase(it);
-  if (FEditors.empty()) delete this;
 }
 
 TDocumentEditor* TEditorScreenStrings::FocusedEditor() const {

@@ -10,9 +10,9 @@
 //   - a logical line is a run of ekWrapped rows and the row that ends it;
 //   - every edit goes through ReplaceRows and is exactly one undo step.
 //
-// Ownership: the list is created on the heap by its first editor and owned
-// by the editors attached to it together; RemoveEditor of the last one
-// deletes it. A list that never had an editor is deleted by its creator.
+// Ownership: the editors that show the list hold it together through a
+// std::shared_ptr, and it goes with the last of them. Attaching (AddEditor)
+// is only what the list notifies; it owns nothing.
 #pragma once
 
 #include <memory>
@@ -55,7 +55,7 @@ class TEditorScreenStrings : public TEditorStringList {
 
   // ---- attached editors ----
   void AddEditor(TDocumentEditor* Editor);
-  // Detaches the editor; the last detach deletes this list.
+  // Detaches the editor (it hears of no more changes).
   void RemoveEditor(TDocumentEditor* Editor);
   int EditorCount() const { return static_cast<int>(FEditors.size()); }
   TDocumentEditor* Editors(int Index) const { return FEditors.at(static_cast<size_t>(Index)); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -32,9 +33,11 @@ class TFakeEditor : public TDocumentEditor {
  public:
   // A new row list with this editor attached, as the editor control's
   // construction makes it ...
-  TFakeEditor() : FRows(new TEditorScreenStrings) { FRows->AddEditor(this); }
-  // ... or attached to another editor's rows.
-  explicit TFakeEditor(TEditorScreenStrings* Rows) : FRows(Rows) { FRows->AddEditor(this); }
+  TFakeEditor() : TFakeEditor(std::make_shared<TEditorScreenStrings>()) {}
+  // ... or attached to another editor's rows, which it then holds too.
+  explicit TFakeEditor(std::shared_ptr<TEditorScreenStrings> Rows) : FRows(std::move(Rows)) {
+    FRows->AddEditor(this);
+  }
   ~TFakeEditor() override {
     if (FRows) FRows->RemoveEditor(this);
   }
@@ -42,13 +45,14 @@ class TFakeEditor : public TDocumentEditor {
   TFakeEditor& operator=(const TFakeEditor&) = delete;
 
   TEditorScreenStrings& Doc() { return *FRows; }
+  // The rows, for another editor to show them too.
+  const std::shared_ptr<TEditorScreenStrings>& SharedDoc() const { return FRows; }
   TEditorStrings& Lines() { return FLines; }
-  // Detaches without deleting the editor (as an editor that starts sharing
-  // another list does).
+  // Detaches and lets go of the rows (as an editor that starts sharing
+  // another list does); the rows go when no other editor holds them.
   void Detach() {
-    TEditorScreenStrings* rows = FRows;
-    FRows = nullptr;
-    rows->RemoveEditor(this);
+    FRows->RemoveEditor(this);
+    FRows.reset();
   }
 
   // ---- recorded state ----
@@ -83,7 +87,7 @@ class TFakeEditor : public TDocumentEditor {
   }
 
   // ---- TDocumentEditor ----
-  TEditorScreenStrings* Rows() const override { return FRows; }
+  TEditorScreenStrings* Rows() const override { return FRows.get(); }
   void RowsChanged() override {
     Log.push_back("RowsChanged");
     Changes.push_back({FRows->Changed(), FRows->ChangeFirstRow(), FRows->ChangeOldRows(),
@@ -168,7 +172,7 @@ class TFakeEditor : public TDocumentEditor {
   }
 
  private:
-  TEditorScreenStrings* FRows;
+  std::shared_ptr<TEditorScreenStrings> FRows;
   TEditorStrings FLines{this};
   int FRow = 0;
   int FCol = 0;
