@@ -37,15 +37,12 @@ void TEditor::NormalizeCol(bool RowChanged, int Direction) {
   const int width = cells.Width().Value();
   // A vertical move remembers the column it had to change, once.
   auto remember = [this, RowChanged](int Column) {
-    if (RowChanged && !FColKept) {
-      FKeptCol = Column;
-      FColKept = true;
-    }
+    if (RowChanged) FCaretState.Remember(Column);
   };
   if (!RowChanged)
-    FColKept = false;
-  else if (FColKept)
-    FCol = FKeptCol;
+    FCaretState.Forget();
+  else if (FCaretState.ColKept())
+    FCol = FCaretState.KeptCol();
   if (!FCaret->FreeCaret && FCol > width) {
     if (FCaret->KeepCaret) remember(LeftButtonHeld() ? width : FCol);
     FCol = width;
@@ -66,15 +63,15 @@ void TEditor::NormalizeCol(bool RowChanged, int Direction) {
       FCol = std::max(width, wrapByte - 1);
     FCol = cells.CharStart(TColumn(FCol), FCaret->InTab).Value();
   }
-  if (!FCaretUpdateLocked) UpdateCaret();
+  if (!FCaretState.UpdateLocked) UpdateCaret();
 }
 
 void TEditor::SetRowCol(int ARow, int ACol) {
   if (ARow == FRow && ACol == FCol) return;
-  const bool locked = FCaretUpdateLocked;
-  FCaretUpdateLocked = true;
+  const bool locked = FCaretState.UpdateLocked;
+  FCaretState.UpdateLocked = true;
   TFinally unlock([this, locked] {
-    FCaretUpdateLocked = locked;
+    FCaretState.UpdateLocked = locked;
     if (!locked) UpdateCaret();
   });
   SetRow(ARow);

@@ -1,8 +1,8 @@
 // TEditor: construction and destruction, the window's creation parameters
 // and creation, loading, the part factories and sharing a document.
 #include "editor/control/editor.h"
-#include "editor/control/editor_screen.h"
 #include "editor/control/parser_classes.h"
+#include "editor/control/view/editor_screen.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "platform/portable/messages.h"
@@ -53,7 +53,6 @@ void TEditor::Initialize() {
   FRuler->OnChange = settings;
   CreateImages();
   FRows->SetParserClass(ParserClass());
-  FPopupMenu = CreatePopupMenu();
 }
 
 TEditor::~TEditor() {
@@ -72,7 +71,6 @@ TEditor::~TEditor() {
   FMargin.reset();
   FLeftbar.reset();
   FRuler.reset();
-  FreeImages();
 }
 
 void TEditor::CreateParams(TCreateParams& Params) {
@@ -131,10 +129,6 @@ std::unique_ptr<TEditorViewInfo> TEditor::CreateView() {
   return view;
 }
 
-std::unique_ptr<TObject> TEditor::CreatePopupMenu() {
-  return nullptr;
-}
-
 const TDocumentParserClass* TEditor::ParserClass() {
   return EditorParserClass();
 }
@@ -149,9 +143,9 @@ void TEditor::ShareRows(TEditor* Other) {
   own->RemoveEditor(this);
   FRow = 0;
   FCol = 0;
-  FColKept = false;
+  FCaretState.Forget();
   FTopRow = 0;
-  FSelectionState = 0;
+  FSelection.Cancel();
   UpdateMetrics();
   UpdateScrollBars();
   UpdateCornerImage();

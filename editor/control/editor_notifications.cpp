@@ -1,6 +1,6 @@
 // TEditor: how settings changes and text changes reach the editor.
 #include "editor/control/editor.h"
-#include "editor/control/editor_screen.h"
+#include "editor/control/view/editor_screen.h"
 #include "editor/model/screen_strings.h"
 
 namespace tarn {
@@ -36,10 +36,10 @@ void TEditor::SettingsChanged(TObject* Sender) {
 void TEditor::RowsChanged() {
   FScreen->Update();
   if (FLeftbar->Visible() && FLeftbar->ShowNumber() && CalcLeftbarDigits()) {
-    const int old = FLeftbarWidth;
+    const int old = FGeometry.LeftbarWidth();
     CalcLeftbarWidth();
     UpdateCornerImage();
-    ScrollLeftbarWidth(old, FLeftbarWidth);
+    ScrollLeftbarWidth(old, FGeometry.LeftbarWidth());
     CalcVisibleCols();
   }
   // The document re-clamps positions after its edits, but emptying it

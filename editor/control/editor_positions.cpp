@@ -77,9 +77,9 @@ int TEditor::CharIndexInLine(int ARow, int ACol) const {
 }
 
 void TEditor::PosToRowCol(int X, int Y, bool Rounding, int& ACol, int& ARow) const {
-  const int width = std::max(1, FColWidth);
+  const int width = std::max(1, FGeometry.ColWidth());
   if (Rounding)
-    ACol = std::max(0, (X - TextLeft() + FColWidth / 2 - 1) / width + FTopCol);
+    ACol = std::max(0, (X - TextLeft() + FGeometry.ColWidth() / 2 - 1) / width + FTopCol);
   else
     ACol = std::max(0, (X - TextLeft()) / width + FTopCol);
   ARow = (Y - TextTop()) / std::max(1, RowHeight()) + FTopRow;
@@ -88,7 +88,7 @@ void TEditor::PosToRowCol(int X, int Y, bool Rounding, int& ACol, int& ARow) con
 bool TEditor::PosToIndex(int X, int Y, int& ARow, int& AIndex) const {
   ARow = -1;
   AIndex = -1;
-  if (RowCount() == 0 || FColWidth == 0 || X < TextLeft() || Y < TextTop()) return false;
+  if (RowCount() == 0 || FGeometry.ColWidth() == 0 || X < TextLeft() || Y < TextTop()) return false;
   int col = 0, row = 0;
   PosToRowCol(X, Y, true, col, row);
   if (row < 0 || row > RowCount()) return false;

@@ -193,12 +193,12 @@ TEST_F(EditorCaret, KeyRepeatDefersTheCompositionWindow) {
   PlaceFocused(editor);
   SetText(editor, "abcdef");
   const int before = Window(editor).CompositionWindowCount();
-  editor.FKeyRepeating = true;
+  editor.FCaretState.KeyRepeating = true;
   editor.SetCol(3);
   EXPECT_TRUE(editor.CaretMovePending());
   EXPECT_EQ(Window(editor).CompositionWindowCount(), before);
   EXPECT_EQ(Headless.Caret()->Pos.X, editor.TextLeft() + 24) << "the caret itself moves";
-  editor.FKeyRepeating = false;
+  editor.FCaretState.KeyRepeating = false;
   editor.UpdateImeWindow();
   EXPECT_FALSE(editor.CaretMovePending());
   EXPECT_EQ(Window(editor).CompositionForm().ptCurrentPos.X, editor.TextLeft() + 24);

@@ -28,12 +28,8 @@ class TTestEditor : public TEditor {
   int EraseUnderlineCalls = 0;
   int DrawUnderlineCalls = 0;
 
-  using TEditor::FColKept;
-  using TEditor::FCursorKind;
-  using TEditor::FKeptCol;
-  using TEditor::FKeyRepeating;
-  using TEditor::FSelDragState;
-  using TEditor::FSelectionState;
+  using TEditor::FCaretState;
+  using TEditor::FSelection;
 
   void SettingsChanged(TObject* Sender) override {
     SettingsSenders.push_back(Sender);

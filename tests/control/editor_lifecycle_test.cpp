@@ -1,6 +1,6 @@
 // A new editor's defaults, its properties' setter rules and its window's
 // creation parameters.
-#include "editor/control/editor_screen.h"
+#include "editor/control/view/editor_screen.h"
 #include "editor_fixture.h"
 
 namespace tarn::test {
@@ -59,13 +59,17 @@ TEST_F(EditorLifecycle, UndoListMaxKeepsAtLeast64) {
 
 TEST_F(EditorLifecycle, ReadOnlyIsRefusedWhileTheSelectionIsDragged) {
   TTestEditor editor;
-  editor.FSelDragState = 2;
+  editor.FSelection.Select();
+  ASSERT_TRUE(editor.FSelection.Press());
+  ASSERT_TRUE(editor.FSelection.StartDrag());
   editor.SetReadOnly(true);
   EXPECT_FALSE(editor.ReadOnly());
-  editor.FSelDragState = 1;
+  // Pressed inside the selection without dragging yet.
+  editor.FSelection.Release();
+  editor.FSelection.Press();
   editor.SetReadOnly(true);
   EXPECT_TRUE(editor.ReadOnly());
-  editor.FSelDragState = 2;
+  editor.FSelection.StartDrag();
   editor.SetReadOnly(false);
   EXPECT_TRUE(editor.ReadOnly());
 }
@@ -74,7 +78,7 @@ TEST_F(EditorLifecycle, ReadOnlyWithASelectionShowsTheDefaultCursor) {
   TTestEditor editor;
   Place(editor);
   editor.SetCursor(crArrow);
-  editor.FSelectionState = 2;
+  editor.FSelection.Select();
   editor.Caret().Cursors().DefaultCursor = crHandPoint;
   editor.SetReadOnly(true);
   EXPECT_EQ(editor.Cursor(), crHandPoint);
