@@ -161,7 +161,7 @@ class TEditor : public TCustomControl,
   // ===== Public state =======================================================
   int Row() const override { return FRow; }
   int Col() const override { return FCol; }
-  int TopRow() const override { return FTopRow; }
+  int TopRow() const { return FTopRow; }
   int TopCol() const { return FTopCol; }
   int RowCount() const;
   bool Modified() const { return FModified; }
@@ -189,7 +189,7 @@ class TEditor : public TCustomControl,
   // y of the first visible row; x of column TopCol; pixels per row.
   int TextTop() const;
   int TextLeft() const;
-  int RowHeight() const override;
+  int RowHeight() const;
 
   // Caret state.
   const TCaretState& CaretState() const { return FCaretState; }
@@ -201,7 +201,7 @@ class TEditor : public TCustomControl,
   bool CaretMovePending() const { return FCaretState.MovePending; }
   bool KeyRepeating() const { return FCaretState.KeyRepeating; }
   int UnderlineHideCount() const { return FCaretState.UnderlineHides.Count(); }
-  const TCharSet& Delimiters() const override { return FDelimiters; }
+  const TCharSet& Delimiters() const { return FDelimiters; }
 
   // ===== Document ==========================================================
   TEditorScreenStrings* Rows() const override { return FRows.get(); }
@@ -258,8 +258,8 @@ class TEditor : public TCustomControl,
   // breaks as CR LF) after the start of StartRow.
   void CaretFromIndex(int StartRow, int Length) { CaretFromOffset(StartRow, Length); }
   void NormalizeCol(bool RowChanged, int Direction);
-  void SetCaretUpdateLocked(bool Value) override { FCaretState.UpdateLocked = Value; }
-  void UpdateCaret() override;
+  void SetCaretUpdateLocked(bool Value) { FCaretState.UpdateLocked = Value; }
+  void UpdateCaret();
   void ScrollCaretIntoView();
   void SetCaretScreenPos();
   virtual TPoint CaretPixelPos();
@@ -271,7 +271,7 @@ class TEditor : public TCustomControl,
   void ShowCaretIfNeeded();
 
   // ===== Scrolling ===========================================================
-  void SetTopRow(int Value) override;
+  void SetTopRow(int Value);
   void SetTopCol(int Value);
 
   // ===== Geometry ============================================================
@@ -280,7 +280,7 @@ class TEditor : public TCustomControl,
   virtual void CalcLeftbarWidth();
   virtual void CalcRulerHeight();
   void CalcVisibleCols();
-  void UpdateScrollBars() override;
+  void UpdateScrollBars();
   // UpdateMetrics, UpdateScrollBars and a full repaint.
   void ResizeView();
 
@@ -291,26 +291,26 @@ class TEditor : public TCustomControl,
   void RowsChanged() override;
 
   // ===== Underline and painting entry points ================================
-  void HideUnderline() override;
-  void ShowUnderline() override;
+  void HideUnderline();
+  void ShowUnderline();
   // y of the caret-row underline of ARow, or -1 when off the text area.
   virtual int UnderlineY(int ARow);
   void InvalidateRowText(int ARow) override;
-  void Invalidate() override { TCustomControl::Invalidate(); }
 
   // ===== Selection ===========================================================
-  bool HasSelection() const override { return Selected(); }
   // Ends the selection (the highlight's repaint comes with the selection piece).
   void CancelSelection() override;
 
-  // ===== TDocumentEditor's window queries ===================================
+  // ===== TDocumentEditor: what the document tells and asks ==================
+  void Repaint(bool ScrollBars) override;
+  void ClampToLastRow(int ARowCount, int LastRow) override;
+  void BeginRowsUpdate() override;
+  bool EndRowsUpdate() override;
+  TDocumentLayout Layout() const override;
   bool Focused() const override { return TCustomControl::Focused(); }
-  bool Visible() const override { return TCustomControl::Visible(); }
-  bool HandleAllocated() const override { return TCustomControl::HandleAllocated(); }
-  void SetRedraw(bool On) override { TCustomControl::SetRedraw(On); }
-  int ScreenHeight() const override;
+  // The display's height in pixels (the tokenizer-state horizon).
+  int ScreenHeight() const;
   bool LoadingFromStream() const override { return FLoadingFromStream; }
-  int TabSpaceCount() const override { return FCaret->TabSpaceCount(); }
   TParserEditor* ParserEditor() override { return this; }
 
   // ===== TParserEditor: the view settings and reserved words ===============
@@ -428,7 +428,7 @@ class TEditor : public TCustomControl,
 
  private:
   // The layout the cell maps of this editor's rows depend on.
-  TCellLayout Layout() const;
+  TCellLayout CellLayout() const;
   // Row ARow as cells in this layout (a row outside the text as an empty
   // end-of-text row).
   TRowCells CellsOf(int ARow) const;

@@ -8,7 +8,7 @@
 
 namespace tarn {
 
-TCellLayout TEditor::Layout() const {
+TCellLayout TEditor::CellLayout() const {
   return FRows->CellLayout(FCaret->TabSpaceCount());
 }
 
@@ -28,7 +28,7 @@ TEndKind TEditor::RowEnd(int ARow) const {
 
 std::string TEditor::ExpandedRow(int ARow) const {
   if (ARow < 0 || ARow >= RowCount()) return {};
-  return ExpandTabs(FRows->RowText(ARow), Layout());
+  return ExpandTabs(FRows->RowText(ARow), CellLayout());
 }
 
 int TEditor::RowWidth(int ARow) const {

@@ -24,6 +24,20 @@ void TPlainDocumentEditor::SetTopRow(int Value) {
   FTopRow = std::max(0, Value);
 }
 
+void TPlainDocumentEditor::ClampToLastRow(int RowCount, int LastRow) {
+  if (FRow >= RowCount) SetRow(LastRow);
+  if (FTopRow >= RowCount) SetTopRow(LastRow);
+}
+
+TDocumentLayout TPlainDocumentEditor::Layout() const {
+  TDocumentLayout layout;
+  layout.TabSpaceCount = FTabSpaceCount;
+  layout.Delimiters = FDelimiters;
+  layout.TopRow = FTopRow;
+  layout.BracketCount = FBracketCount;
+  return layout;
+}
+
 void TPlainDocumentEditor::CaretFromOffset(int StartRow, int Offset) {
   const TEditorScreenStrings& rows = *FRows;
   const TOffsetPlace place = rows.PlaceOfOffset(TDisplayRow(StartRow), TCharOffset(Offset));

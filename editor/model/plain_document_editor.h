@@ -2,7 +2,7 @@
 // benchmarks: it creates a row list, holds it and attaches itself to it (as
 // the editor control does), owns a Lines facade, and keeps a caret and a top
 // row with the clamping rules of the editor's caret primitives. Every
-// window query answers "no window" and paint requests do nothing.
+// paint request does nothing.
 #pragma once
 
 #include <memory>
@@ -34,35 +34,25 @@ class TPlainDocumentEditor : public TDocumentEditor {
 
   TEditorScreenStrings* Rows() const override { return FRows.get(); }
   void RowsChanged() override {}
+  void InvalidateRowText(int) override {}
+  void Repaint(bool) override {}
+  void ClampToLastRow(int RowCount, int LastRow) override;
+  void CancelSelection() override {}
   int Row() const override { return FRow; }
   int Col() const override { return FCol; }
-  int TopRow() const override { return FTopRow; }
+  int TopRow() const { return FTopRow; }
   void SetRow(int Value) override;
   void SetCol(int Value) override;
-  void SetTopRow(int Value) override;
+  void SetTopRow(int Value);
   void CaretFromOffset(int StartRow, int Offset) override;
-  void SetCaretUpdateLocked(bool) override {}
-  void UpdateCaret() override {}
   void HideCaret() override {}
   void ShowCaret() override {}
-  void HideUnderline() override {}
-  void ShowUnderline() override {}
-  bool HasSelection() const override { return false; }
-  void CancelSelection() override {}
-  void InvalidateRowText(int) override {}
-  void Invalidate() override {}
-  void UpdateScrollBars() override {}
-  bool Focused() const override { return false; }
-  bool Visible() const override { return false; }
-  bool HandleAllocated() const override { return false; }
-  void SetRedraw(bool) override {}
-  int RowHeight() const override { return 16; }
-  int ScreenHeight() const override { return kDefaultScreenHeight; }
-  bool LoadingFromStream() const override { return false; }
-  int TabSpaceCount() const override { return FTabSpaceCount; }
-  const TCharSet& Delimiters() const override { return FDelimiters; }
+  void BeginRowsUpdate() override {}
+  bool EndRowsUpdate() override { return false; }
+  TDocumentLayout Layout() const override;
   TParserEditor* ParserEditor() override { return FParserEditor; }
-  int BracketCount() const override { return FBracketCount; }
+  bool LoadingFromStream() const override { return false; }
+  bool Focused() const override { return false; }
 
  private:
   std::shared_ptr<TEditorScreenStrings> FRows;

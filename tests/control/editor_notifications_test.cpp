@@ -179,5 +179,46 @@ TEST_F(EditorNotifications, AnAssignedMarginCannotBreakTheUnderlineHeight) {
   EXPECT_EQ(editor.RowHeight(), 17);
 }
 
+// The Lines' update bracket as the editor control carries it out: caret and
+// underline hidden and the caret held in place for the whole bracket, all
+// of it undone at the end, with the caret placed after the edits.
+TEST_F(EditorNotifications, TheLinesBracketHoldsTheCaretUntilItCloses) {
+  TEditor editor;
+  PlaceFocused(editor);
+  editor.Marks().Underline().SetVisible(true);
+  SetText(editor, "one\r\n");
+  ASSERT_TRUE(editor.CaretShown());
+  editor.Lines().BeginUpdate();
+  EXPECT_EQ(editor.CaretHideCount(), 1);
+  EXPECT_EQ(editor.UnderlineHideCount(), 1);
+  EXPECT_TRUE(editor.CaretUpdateLocked());
+  EXPECT_FALSE(editor.CaretShown());
+  editor.Lines().Add("two");
+  editor.Lines().Add("three");
+  EXPECT_FALSE(editor.CaretShown()) << "still held";
+  editor.Lines().EndUpdate();
+  EXPECT_EQ(editor.CaretHideCount(), 0);
+  EXPECT_EQ(editor.UnderlineHideCount(), 0);
+  EXPECT_FALSE(editor.CaretUpdateLocked());
+  EXPECT_TRUE(editor.CaretShown());
+  EXPECT_EQ(editor.Row(), 3) << "after the last line written";
+  EXPECT_EQ(editor.Lines().Count(), 3);
+}
+
+// A shrinking text moves the caret and top row of every editor on it back
+// onto the text, and the last row without a line break holds the caret.
+TEST_F(EditorNotifications, AShrinkingTextClampsTheCaretToTheLastRow) {
+  TEditor editor;
+  Place(editor, 400, 120);
+  SetText(editor, "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\n");
+  editor.SetTopRow(8);
+  editor.SetRow(10);
+  ASSERT_EQ(editor.TopRow(), 8);
+  editor.Rows()->ReplaceRows(2, 8, "x");
+  EXPECT_EQ(editor.RowCount(), 3);
+  EXPECT_EQ(editor.Row(), 2) << "on the last row: the text has no final line break";
+  EXPECT_EQ(editor.TopRow(), 2);
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -93,9 +93,25 @@ class TFakeEditor : public TDocumentEditor {
     Changes.push_back({FRows->Changed(), FRows->ChangeFirstRow(), FRows->ChangeOldRows(),
                        FRows->ChangeNewRows(), FRows->ChangeReparsed()});
   }
+  void InvalidateRowText(int Row) override { InvalidatedRows.push_back(Row); }
+  void Repaint(bool ScrollBars) override {
+    if (ScrollBars) {
+      Log.push_back("UpdateScrollBars");
+      ++ScrollBarUpdates;
+    }
+    Log.push_back("Invalidate");
+    ++Invalidates;
+  }
+  void ClampToLastRow(int RowCount, int LastRow) override {
+    if (FRow >= RowCount) SetRow(LastRow);
+    if (FTopRow >= RowCount) SetTopRow(LastRow);
+  }
+  void CancelSelection() override {
+    Log.push_back("CancelSelection");
+    Selected = false;
+  }
   int Row() const override { return FRow; }
   int Col() const override { return FCol; }
-  int TopRow() const override { return FTopRow; }
   void SetRow(int Value) override {
     Log.push_back("SetRow " + std::to_string(Value));
     FRow = FRows->ClampCaretRow(TDisplayRow(Value)).Value();
@@ -104,10 +120,6 @@ class TFakeEditor : public TDocumentEditor {
     Log.push_back("SetCol " + std::to_string(Value));
     FCol = std::clamp(Value, 0, 1000);
   }
-  void SetTopRow(int Value) override {
-    Log.push_back("SetTopRow " + std::to_string(Value));
-    FTopRow = std::max(0, Value);
-  }
   void CaretFromOffset(int StartRow, int Offset) override {
     Log.push_back("CaretFromOffset " + std::to_string(StartRow) + " " + std::to_string(Offset));
     // The document's walk, the column in this editor's layout.
@@ -115,11 +127,6 @@ class TFakeEditor : public TDocumentEditor {
     FRow = place.Row.Value();
     FCol = FRows->RowCells(place.Row, FCellMapper, Tab).ToColumn(place.Index).Value();
   }
-  void SetCaretUpdateLocked(bool Value) override {
-    Log.push_back(Value ? "Lock" : "Unlock");
-    CaretLocked = Value;
-  }
-  void UpdateCaret() override { Log.push_back("UpdateCaret"); }
   void HideCaret() override {
     Log.push_back("HideCaret");
     ++CaretHides;
@@ -128,42 +135,50 @@ class TFakeEditor : public TDocumentEditor {
     Log.push_back("ShowCaret");
     --CaretHides;
   }
-  void HideUnderline() override {
+  // The steps of the editor control's bracket, each logged.
+  void BeginRowsUpdate() override {
+    HideCaret();
     Log.push_back("HideUnderline");
     ++UnderlineHides;
+    Log.push_back("Lock");
+    CaretLocked = true;
+    if (IsVisible && HasHandle) {
+      Log.push_back("RedrawOff");
+      RedrawOn = false;
+    }
   }
-  void ShowUnderline() override {
+  bool EndRowsUpdate() override {
     Log.push_back("ShowUnderline");
     --UnderlineHides;
+    ShowCaret();
+    Log.push_back("Unlock");
+    CaretLocked = false;
+    Log.push_back("UpdateCaret");
+    if (IsVisible && HasHandle) {
+      Log.push_back("RedrawOn");
+      RedrawOn = true;
+    }
+    return IsVisible;
   }
-  bool HasSelection() const override { return Selected; }
-  void CancelSelection() override {
-    Log.push_back("CancelSelection");
-    Selected = false;
+  TDocumentLayout Layout() const override {
+    TDocumentLayout layout;
+    layout.TabSpaceCount = Tab;
+    layout.Delimiters = FDelimiters;
+    layout.RowHeight = Height;
+    layout.ScreenHeight = Screen;
+    layout.TopRow = FTopRow;
+    layout.BracketCount = View.BracketCount();
+    return layout;
   }
-  void InvalidateRowText(int Row) override { InvalidatedRows.push_back(Row); }
-  void Invalidate() override {
-    Log.push_back("Invalidate");
-    ++Invalidates;
-  }
-  void UpdateScrollBars() override {
-    Log.push_back("UpdateScrollBars");
-    ++ScrollBarUpdates;
-  }
-  bool Focused() const override { return IsFocused; }
-  bool Visible() const override { return IsVisible; }
-  bool HandleAllocated() const override { return HasHandle; }
-  void SetRedraw(bool On) override {
-    Log.push_back(On ? "RedrawOn" : "RedrawOff");
-    RedrawOn = On;
-  }
-  int RowHeight() const override { return Height; }
-  int ScreenHeight() const override { return Screen; }
-  bool LoadingFromStream() const override { return Loading; }
-  int TabSpaceCount() const override { return Tab; }
-  const TCharSet& Delimiters() const override { return FDelimiters; }
   TParserEditor* ParserEditor() override { return &View; }
-  int BracketCount() const override { return View.BracketCount(); }
+  bool LoadingFromStream() const override { return Loading; }
+  bool Focused() const override { return IsFocused; }
+
+  int TopRow() const { return FTopRow; }
+  void SetTopRow(int Value) {
+    Log.push_back("SetTopRow " + std::to_string(Value));
+    FTopRow = std::max(0, Value);
+  }
 
   // Puts the caret without logging, for test set-up.
   void PlaceCaret(int Row, int Col) {
