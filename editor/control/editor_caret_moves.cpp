@@ -34,7 +34,8 @@ void TEditor::SetRow(int Value) {
 
 void TEditor::NormalizeCol(bool RowChanged, int Direction) {
   const TRowCells cells = CellsOf(FRow);
-  const int width = cells.Width().Value();
+  // The rules below read the cells: the width from the map they use.
+  const int width = static_cast<int>(cells.Map().size());
   // A vertical move remembers the column it had to change, once.
   auto remember = [this, RowChanged](int Column) {
     if (RowChanged) FCaretState.Remember(Column);

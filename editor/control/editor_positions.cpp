@@ -94,7 +94,7 @@ bool TEditor::PosToIndex(int X, int Y, int& ARow, int& AIndex) const {
   if (row < 0 || row > RowCount()) return false;
   ARow = row;
   const TRowCells cells = CellsOf(row);
-  if (TColumn(col) >= cells.Width()) return false;
+  if (col >= static_cast<int>(cells.Map().size())) return false;
   AIndex = cells.CharIndex(TColumn(col)).Value();
   return true;
 }
