@@ -65,7 +65,7 @@ bool TEditor::EndRowsUpdate() {
 TDocumentLayout TEditor::Layout() const {
   TDocumentLayout layout;
   layout.TabSpaceCount = FCaret->TabSpaceCount();
-  layout.Delimiters = FDelimiters;
+  layout.Delimiters = &FDelimiters;
   layout.RowHeight = RowHeight();
   layout.ScreenHeight = ScreenHeight();
   layout.TopRow = FTopRow;

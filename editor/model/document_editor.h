@@ -28,9 +28,10 @@ constexpr int kDefaultScreenHeight = 768;
 
 // What a document reads from the editor that owns it.
 struct TDocumentLayout {
-  // What the cell map of a row depends on (Caret.TabSpaceCount, Delimiters).
+  // What the cell map of a row depends on (Caret.TabSpaceCount, Delimiters:
+  // the editor's own set, valid while it lives; null for the default set).
   int TabSpaceCount = 8;
-  TCharSet Delimiters = DefaultDelimiters();
+  const TCharSet* Delimiters = nullptr;
   // Pixel height of a row and of the display (not the window), and the top
   // row: how far ahead tokenizer states are kept.
   int RowHeight = 16;

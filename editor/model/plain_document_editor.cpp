@@ -32,7 +32,7 @@ void TPlainDocumentEditor::ClampToLastRow(int RowCount, int LastRow) {
 TDocumentLayout TPlainDocumentEditor::Layout() const {
   TDocumentLayout layout;
   layout.TabSpaceCount = FTabSpaceCount;
-  layout.Delimiters = FDelimiters;
+  layout.Delimiters = &FDelimiters;
   layout.TopRow = FTopRow;
   layout.BracketCount = FBracketCount;
   return layout;

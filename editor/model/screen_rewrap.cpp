@@ -12,7 +12,7 @@ TLineWrapper& TEditorScreenStrings::Wrapper() {
   TDocumentEditor* owner = OwnerEditor();
   const TDocumentLayout layout = owner ? owner->Layout() : TDocumentLayout();
   const int tab = layout.TabSpaceCount;
-  const TCharSet& delimiters = layout.Delimiters;
+  const TCharSet delimiters = layout.Delimiters ? *layout.Delimiters : DefaultDelimiters();
   if (FWrapperStale || FWrapperWordWrap != FWordWrap || FWrapperTab != tab ||
       !(FWrapperDelimiters == delimiters)) {
     FWrapper.SetSettings(TWrapSettings::From(*FWrapOption, FWordWrap, tab, delimiters));

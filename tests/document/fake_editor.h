@@ -163,7 +163,7 @@ class TFakeEditor : public TDocumentEditor {
   TDocumentLayout Layout() const override {
     TDocumentLayout layout;
     layout.TabSpaceCount = Tab;
-    layout.Delimiters = FDelimiters;
+    layout.Delimiters = &FDelimiters;
     layout.RowHeight = Height;
     layout.ScreenHeight = Screen;
     layout.TopRow = FTopRow;
