@@ -189,7 +189,8 @@ TEST_F(EditorCaret, ScrollingIntoViewJumpsAQuarterWidthHorizontally) {
 }
 
 TEST_F(EditorCaret, KeyRepeatDefersTheCompositionWindow) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   PlaceFocused(editor);
   SetText(editor, "abcdef");
   const int before = Window(editor).CompositionWindowCount();
@@ -219,7 +220,8 @@ TEST_F(EditorCaret, AFontChangeBringsTheViewBackToTheLeftEdge) {
 }
 
 TEST_F(EditorCaret, TheUnderlineFollowsTheCaretRow) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   PlaceFocused(editor);
   editor.Marks().Underline().SetVisible(true);
   SetText(editor, "a\r\nb\r\nc\r\n");

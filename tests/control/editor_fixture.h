@@ -19,8 +19,11 @@
 
 namespace tarn::test {
 
+// Made with TEditor::Create, as every descendant is.
 class TTestEditor : public TEditor {
  public:
+  explicit TTestEditor(TCreation Key) : TEditor(Key) {}
+
   // The calls of the ruler-mark hooks, as "erase 3" / "draw 4".
   std::vector<std::string> MarkCalls;
   // Senders of SettingsChanged, in order.

@@ -58,7 +58,8 @@ TEST_F(EditorLifecycle, UndoListMaxKeepsAtLeast64) {
 }
 
 TEST_F(EditorLifecycle, ReadOnlyIsRefusedWhileTheSelectionIsDragged) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   editor.FSelection.Select();
   ASSERT_TRUE(editor.FSelection.Press());
   ASSERT_TRUE(editor.FSelection.StartDrag());
@@ -75,7 +76,8 @@ TEST_F(EditorLifecycle, ReadOnlyIsRefusedWhileTheSelectionIsDragged) {
 }
 
 TEST_F(EditorLifecycle, ReadOnlyWithASelectionShowsTheDefaultCursor) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   editor.SetCursor(crArrow);
   editor.FSelection.Select();

@@ -9,7 +9,8 @@ namespace {
 using EditorNotifications = EditorTest;
 
 TEST_F(EditorNotifications, EachSettingsChangeArrivesOnceFromItsObject) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   struct TCase {
     const char* Name;
