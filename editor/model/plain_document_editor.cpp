@@ -4,12 +4,22 @@
 
 namespace tarn {
 
-TPlainDocumentEditor::TPlainDocumentEditor() : FRows(std::make_shared<TEditorScreenStrings>()) {
+TPlainDocumentEditor::TPlainDocumentEditor()
+    : TPlainDocumentEditor(std::make_shared<TEditorScreenStrings>()) {}
+
+TPlainDocumentEditor::TPlainDocumentEditor(std::shared_ptr<TEditorScreenStrings> Rows)
+    : FRows(std::move(Rows)) {
   FRows->AddEditor(this);
 }
 
 TPlainDocumentEditor::~TPlainDocumentEditor() {
+  if (FRows) FRows->RemoveEditor(this);
+}
+
+void TPlainDocumentEditor::Detach() {
+  if (!FRows) return;
   FRows->RemoveEditor(this);
+  FRows.reset();
 }
 
 void TPlainDocumentEditor::SetRow(int Value) {
@@ -42,7 +52,7 @@ void TPlainDocumentEditor::CaretFromOffset(int StartRow, int Offset) {
   const TEditorScreenStrings& rows = *FRows;
   const TOffsetPlace place = rows.PlaceOfOffset(TDisplayRow(StartRow), TCharOffset(Offset));
   SetRow(place.Row.Value());
-  const TRowCells cells = rows.RowCells(TDisplayRow(FRow), FCellMapper, FTabSpaceCount);
+  const TRowCells cells = rows.RowCells(TDisplayRow(FRow), FCellMapper, Layout().TabSpaceCount);
   SetCol(cells.ToColumn(place.Index).Value());
 }
 

@@ -1,6 +1,7 @@
-// TPlainDocumentEditor: an editor without a window, for the tools and the
-// benchmarks: it creates a row list, holds it and attaches itself to it (as
-// the editor control does), owns a Lines facade, and keeps a caret and a top
+// TPlainDocumentEditor: an editor without a window, for the tools, the
+// benchmarks and the tests' recording editor: it creates a row list (or
+// shows another editor's), holds it and attaches itself to it (as the
+// editor control does), owns a Lines facade, and keeps a caret and a top
 // row with the clamping rules of the editor's caret primitives. Every
 // paint request does nothing.
 #pragma once
@@ -16,7 +17,10 @@ namespace tarn {
 
 class TPlainDocumentEditor : public TDocumentEditor {
  public:
+  // On a new document ...
   TPlainDocumentEditor();
+  // ... or on another editor's, which it then holds too.
+  explicit TPlainDocumentEditor(std::shared_ptr<TEditorScreenStrings> Rows);
   ~TPlainDocumentEditor() override;
   TPlainDocumentEditor(const TPlainDocumentEditor&) = delete;
   TPlainDocumentEditor& operator=(const TPlainDocumentEditor&) = delete;
@@ -25,6 +29,9 @@ class TPlainDocumentEditor : public TDocumentEditor {
   TEditorScreenStrings& Document() { return *FRows; }
   // The document, for another editor to show it too.
   const std::shared_ptr<TEditorScreenStrings>& SharedDocument() const { return FRows; }
+  // Detaches from the document and lets go of it (it goes when no other
+  // editor holds it); the editor then shows none.
+  void Detach();
   // Tokenizing with these view settings (null: plain) and bracket items.
   void SetParserEditor(TParserEditor* Editor, int BracketCount) {
     FParserEditor = Editor;
@@ -43,7 +50,8 @@ class TPlainDocumentEditor : public TDocumentEditor {
   int TopRow() const { return FTopRow; }
   void SetRow(int Value) override;
   void SetCol(int Value) override;
-  void SetTopRow(int Value);
+  virtual void SetTopRow(int Value);
+  // The document's offset walk, the column in this editor's layout.
   void CaretFromOffset(int StartRow, int Offset) override;
   void HideCaret() override {}
   void ShowCaret() override {}
@@ -53,6 +61,13 @@ class TPlainDocumentEditor : public TDocumentEditor {
   TParserEditor* ParserEditor() override { return FParserEditor; }
   bool LoadingFromStream() const override { return false; }
   bool Focused() const override { return false; }
+
+ protected:
+  // Puts the caret as it is given, unclamped (for setting up a test).
+  void StoreCaret(int Row, int Col) {
+    FRow = Row;
+    FCol = Col;
+  }
 
  private:
   std::shared_ptr<TEditorScreenStrings> FRows;

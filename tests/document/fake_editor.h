@@ -1,7 +1,7 @@
-// A recording stand-in for the editor control: it implements the editor side
-// of a document, keeps a caret and a top row with the caret primitives'
-// clamping rules, and logs each call so that tests can check what the row
-// list, the undo engine and the Lines facade asked of their editors.
+// A recording stand-in for the editor control: the windowless editor of a
+// document (its caret and top row with the caret primitives' clamping rules)
+// that logs each call, so that tests can check what the row list, the undo
+// engine and the Lines facade asked of their editors.
 #pragma once
 
 #include <algorithm>
@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "editor/model/document_editor.h"
-#include "editor/model/editor_strings.h"
+#include "editor/model/plain_document_editor.h"
 #include "editor/model/screen_strings.h"
 #include "editor/parser/parser_options.h"
-#include "editor/text/cell_map.h"
 
 namespace tarn::test {
 
@@ -29,31 +27,17 @@ struct TSeenChange {
   bool operator==(const TSeenChange&) const = default;
 };
 
-class TFakeEditor : public TDocumentEditor {
+class TFakeEditor : public TPlainDocumentEditor {
  public:
   // A new row list with this editor attached, as the editor control's
-  // construction makes it ...
-  TFakeEditor() : TFakeEditor(std::make_shared<TEditorScreenStrings>()) {}
-  // ... or attached to another editor's rows, which it then holds too.
-  explicit TFakeEditor(std::shared_ptr<TEditorScreenStrings> Rows) : FRows(std::move(Rows)) {
-    FRows->AddEditor(this);
-  }
-  ~TFakeEditor() override {
-    if (FRows) FRows->RemoveEditor(this);
-  }
-  TFakeEditor(const TFakeEditor&) = delete;
-  TFakeEditor& operator=(const TFakeEditor&) = delete;
+  // construction makes it, or attached to another editor's rows, which it
+  // then holds too.
+  TFakeEditor() = default;
+  explicit TFakeEditor(std::shared_ptr<TEditorScreenStrings> Rows)
+      : TPlainDocumentEditor(std::move(Rows)) {}
 
-  TEditorScreenStrings& Doc() { return *FRows; }
-  // The rows, for another editor to show them too.
-  const std::shared_ptr<TEditorScreenStrings>& SharedDoc() const { return FRows; }
-  TEditorStrings& Lines() { return FLines; }
-  // Detaches and lets go of the rows (as an editor that starts sharing
-  // another list does); the rows go when no other editor holds them.
-  void Detach() {
-    FRows->RemoveEditor(this);
-    FRows.reset();
-  }
+  TEditorScreenStrings& Doc() { return Document(); }
+  const std::shared_ptr<TEditorScreenStrings>& SharedDoc() const { return SharedDocument(); }
 
   // ---- recorded state ----
   std::vector<std::string> Log;
@@ -86,12 +70,12 @@ class TFakeEditor : public TDocumentEditor {
     return static_cast<int>(std::count(Log.begin(), Log.end(), Entry));
   }
 
-  // ---- TDocumentEditor ----
-  TEditorScreenStrings* Rows() const override { return FRows.get(); }
+  // ---- TDocumentEditor: the plain editor's caret rules, each call logged ----
   void RowsChanged() override {
     Log.push_back("RowsChanged");
-    Changes.push_back({FRows->Changed(), FRows->ChangeFirstRow(), FRows->ChangeOldRows(),
-                       FRows->ChangeNewRows(), FRows->ChangeReparsed()});
+    TEditorScreenStrings& rows = Document();
+    Changes.push_back({rows.Changed(), rows.ChangeFirstRow(), rows.ChangeOldRows(),
+                       rows.ChangeNewRows(), rows.ChangeReparsed()});
   }
   void InvalidateRowText(int Row) override { InvalidatedRows.push_back(Row); }
   void Repaint(bool ScrollBars) override {
@@ -102,30 +86,25 @@ class TFakeEditor : public TDocumentEditor {
     Log.push_back("Invalidate");
     ++Invalidates;
   }
-  void ClampToLastRow(int RowCount, int LastRow) override {
-    if (FRow >= RowCount) SetRow(LastRow);
-    if (FTopRow >= RowCount) SetTopRow(LastRow);
-  }
   void CancelSelection() override {
     Log.push_back("CancelSelection");
     Selected = false;
   }
-  int Row() const override { return FRow; }
-  int Col() const override { return FCol; }
   void SetRow(int Value) override {
     Log.push_back("SetRow " + std::to_string(Value));
-    FRow = FRows->ClampCaretRow(TDisplayRow(Value)).Value();
+    TPlainDocumentEditor::SetRow(Value);
   }
   void SetCol(int Value) override {
     Log.push_back("SetCol " + std::to_string(Value));
-    FCol = std::clamp(Value, 0, 1000);
+    TPlainDocumentEditor::SetCol(Value);
+  }
+  void SetTopRow(int Value) override {
+    Log.push_back("SetTopRow " + std::to_string(Value));
+    TPlainDocumentEditor::SetTopRow(Value);
   }
   void CaretFromOffset(int StartRow, int Offset) override {
     Log.push_back("CaretFromOffset " + std::to_string(StartRow) + " " + std::to_string(Offset));
-    // The document's walk, the column in this editor's layout.
-    const TOffsetPlace place = FRows->PlaceOfOffset(TDisplayRow(StartRow), TCharOffset(Offset));
-    FRow = place.Row.Value();
-    FCol = FRows->RowCells(place.Row, FCellMapper, Tab).ToColumn(place.Index).Value();
+    TPlainDocumentEditor::CaretFromOffset(StartRow, Offset);
   }
   void HideCaret() override {
     Log.push_back("HideCaret");
@@ -161,12 +140,10 @@ class TFakeEditor : public TDocumentEditor {
     return IsVisible;
   }
   TDocumentLayout Layout() const override {
-    TDocumentLayout layout;
+    TDocumentLayout layout = TPlainDocumentEditor::Layout();
     layout.TabSpaceCount = Tab;
-    layout.Delimiters = &FDelimiters;
     layout.RowHeight = Height;
     layout.ScreenHeight = Screen;
-    layout.TopRow = FTopRow;
     layout.BracketCount = View.BracketCount();
     return layout;
   }
@@ -174,26 +151,8 @@ class TFakeEditor : public TDocumentEditor {
   bool LoadingFromStream() const override { return Loading; }
   bool Focused() const override { return IsFocused; }
 
-  int TopRow() const { return FTopRow; }
-  void SetTopRow(int Value) {
-    Log.push_back("SetTopRow " + std::to_string(Value));
-    FTopRow = std::max(0, Value);
-  }
-
-  // Puts the caret without logging, for test set-up.
-  void PlaceCaret(int Row, int Col) {
-    FRow = Row;
-    FCol = Col;
-  }
-
- private:
-  std::shared_ptr<TEditorScreenStrings> FRows;
-  TEditorStrings FLines{this};
-  int FRow = 0;
-  int FCol = 0;
-  int FTopRow = 0;
-  TCharSet FDelimiters = DefaultDelimiters();
-  TCellMapper FCellMapper{FDelimiters};
+  // Puts the caret without logging or clamping, for test set-up.
+  void PlaceCaret(int Row, int Col) { StoreCaret(Row, Col); }
 };
 
 // A fake editor whose change handler fails once Fail is set, for checking
