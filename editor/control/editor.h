@@ -432,6 +432,8 @@ class TEditor : public TCustomControl,
   // Row ARow as cells in this layout (a row outside the text as an empty
   // end-of-text row).
   TRowCells CellsOf(int ARow) const;
+  // The composition window to the caret now, or once a repeating key stops.
+  void ImeFollowsCaret();
   // Whether the window exists and has the focus.
   bool FocusedWindow() const { return HandleAllocated() && Focused(); }
   void HandleFontChanged(TMessage& Message);

@@ -46,11 +46,16 @@ void TEditor::SetCaretScreenPos() {
   if (!FocusedWindow()) return;
   const TPoint p = CaretPixelPos();
   SetSystemCaretPos(p.X, p.Y);
+  ImeFollowsCaret();
+  Fire(OnCaretMoved, this);
+}
+
+void TEditor::ImeFollowsCaret() {
+  // While a key repeats, the composition window waits for the last move.
   if (FCaretState.KeyRepeating)
     FCaretState.MovePending = true;
   else
     UpdateImeWindow();
-  Fire(OnCaretMoved, this);
 }
 
 void TEditor::UpdateImeWindow() {

@@ -21,10 +21,7 @@ void TEditor::SetTopRow(int Value) {
   // The left bar moves with the text.
   ScrollText(0, d * RowHeight(), Rect(0, TextTop(), ClientWidth(), ClientHeight()));
   SetScrollPos(SB_VERT, FTopRow, true);
-  if (FCaretState.KeyRepeating)
-    FCaretState.MovePending = true;
-  else
-    UpdateImeWindow();
+  ImeFollowsCaret();
   DoTopRowChange();
 }
 
@@ -39,10 +36,7 @@ void TEditor::SetTopCol(int Value) {
   // The ruler moves with the text.
   ScrollText(d, 0, Rect(TextLeft(), 0, ClientWidth(), ClientHeight()));
   SetScrollPos(SB_HORZ, FTopCol, true);
-  if (FCaretState.KeyRepeating)
-    FCaretState.MovePending = true;
-  else
-    UpdateImeWindow();
+  ImeFollowsCaret();
   DoTopColChange();
 }
 
