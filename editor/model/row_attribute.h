@@ -21,6 +21,9 @@ constexpr int kBracketShift = 4;
 constexpr int kBracketBias = 2;
 constexpr uint32_t kResumeMask = 0x0000FF00;
 constexpr int kResumeShift = 8;
+// Both fields of the saved tokenizer state: a row with any of these bits
+// has a state computed.
+constexpr uint32_t kStateMask = kBracketMask | kResumeMask;
 
 constexpr TEndKind EndKind(uint32_t Word) {
   return static_cast<TEndKind>(Word & kEndKindMask);
