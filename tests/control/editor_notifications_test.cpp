@@ -221,5 +221,23 @@ TEST_F(EditorNotifications, AShrinkingTextClampsTheCaretToTheLastRow) {
   EXPECT_EQ(editor.TopRow(), 2);
 }
 
+// What the document reads from the editor that owns it follows the
+// editor's settings and window.
+TEST_F(EditorNotifications, TheDocumentLayoutFollowsTheEditor) {
+  TEditor editor;
+  Place(editor);
+  SetText(editor, std::string(200, 'x') + "\r\n" + "a\r\nb\r\nc\r\n");
+  editor.Caret().SetTabSpaceCount(4);
+  editor.View().Brackets().Add();
+  editor.SetTopRow(2);
+  const TDocumentLayout layout = editor.Layout();
+  EXPECT_EQ(layout.TabSpaceCount, 4);
+  EXPECT_EQ(layout.Delimiters, &editor.Delimiters());
+  EXPECT_EQ(layout.RowHeight, editor.RowHeight());
+  EXPECT_EQ(layout.ScreenHeight, editor.ScreenHeight());
+  EXPECT_EQ(layout.TopRow, 2);
+  EXPECT_EQ(layout.BracketCount, 1);
+}
+
 }  // namespace
 }  // namespace tarn::test
