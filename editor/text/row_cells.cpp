@@ -17,25 +17,34 @@ TColumn TRowCells::Width() const {
   return TColumn(FBuilt ? static_cast<int>(FMap.size()) : DisplayWidth(FText, FLayout));
 }
 
+namespace {
+
+// The code of cell C of Map, or 0 off it.
+char CodeIn(const std::string& Map, int C) {
+  return C >= 0 && C < static_cast<int>(Map.size()) ? Map[static_cast<size_t>(C)] : 0;
+}
+
+}  // namespace
+
 char TRowCells::CodeAt(TColumn Col) const {
-  const std::string& map = Map();
-  const int c = Col.Value();
-  return c >= 0 && c < static_cast<int>(map.size()) ? map[static_cast<size_t>(c)] : 0;
+  return CodeIn(Map(), Col.Value());
 }
 
 TColumn TRowCells::CharStart(TColumn Col, bool InTab) const {
+  const std::string& map = Map();
   int c = Col.Value();
-  if (CodeAt(TColumn(c)) == ccRightHalf) --c;
+  if (CodeIn(map, c) == ccRightHalf) --c;
   if (!InTab)
-    while (c > 0 && CodeAt(TColumn(c)) == ccTabFill) --c;
+    while (c > 0 && CodeIn(map, c) == ccTabFill) --c;
   return TColumn(c);
 }
 
 TColumn TRowCells::StepOff(TColumn Col, int Direction, bool InTab) const {
+  const std::string& map = Map();
   int c = Col.Value();
-  if (CodeAt(TColumn(c)) == ccRightHalf) c += Direction;
+  if (CodeIn(map, c) == ccRightHalf) c += Direction;
   if (!InTab)
-    while (CodeAt(TColumn(c)) == ccTabFill) c += Direction;
+    while (CodeIn(map, c) == ccTabFill) c += Direction;
   return TColumn(c);
 }
 
