@@ -6,24 +6,6 @@
 
 namespace tarn {
 
-TCellLayout TEditorScreenStrings::CellLayout(int TabSpaceCount) const {
-  return TCellLayout{TabSpaceCount, FWordWrap, FWrapOption->WrapByte()};
-}
-
-TRowCells TEditorScreenStrings::RowCells(TDisplayRow Row, const TCellMapper& Mapper,
-                                         int TabSpaceCount) const {
-  const int r = Row.Value();
-  if (r < 0 || r >= Count()) return TRowCells({}, ekEndOfText, Mapper, CellLayout(TabSpaceCount));
-  return TRowCells(RowText(r), EndKind(r), Mapper, CellLayout(TabSpaceCount));
-}
-
-TDisplayRow TEditorScreenStrings::ClampCaretRow(TDisplayRow Row) const {
-  const int n = Count();
-  const int row = std::clamp(Row.Value(), 0, n);
-  if (row == n && n > 0 && EndKind(n - 1) == ekEndOfText) return TDisplayRow(n - 1);
-  return TDisplayRow(row);
-}
-
 TOffsetPlace TEditorScreenStrings::PlaceOfOffset(TDisplayRow StartRow, TCharOffset Offset) const {
   const int n = Count();
   int offset = Offset.Value();

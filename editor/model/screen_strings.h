@@ -117,13 +117,24 @@ class TEditorScreenStrings : public TEditorStringList {
   // end-of-text row its length + 1) ----
   // The layout of the rows' cells with this tab width (and the document's
   // wrapping).
-  TCellLayout CellLayout(int TabSpaceCount) const;
+  TCellLayout CellLayout(int TabSpaceCount) const {
+    return TCellLayout{TabSpaceCount, FWordWrap, FWrapOption->WrapByte()};
+  }
   // Row as cells in that layout; a row outside the text reads as an empty
   // end-of-text row.
-  TRowCells RowCells(TDisplayRow Row, const TCellMapper& Mapper, int TabSpaceCount) const;
+  TRowCells RowCells(TDisplayRow Row, const TCellMapper& Mapper, int TabSpaceCount) const {
+    const int r = Row.Value();
+    if (r < 0 || r >= Count()) return TRowCells({}, ekEndOfText, Mapper, CellLayout(TabSpaceCount));
+    return TRowCells(RowText(r), EndKind(r), Mapper, CellLayout(TabSpaceCount));
+  }
   // Row limited to 0 ... Count, and off the place after the last row when
   // that row has no line break (the place exists only after one).
-  TDisplayRow ClampCaretRow(TDisplayRow Row) const;
+  TDisplayRow ClampCaretRow(TDisplayRow Row) const {
+    const int n = Count();
+    const int row = Row.Value() < 0 ? 0 : Row.Value() > n ? n : Row.Value();
+    if (row == n && n > 0 && EndKind(n - 1) == ekEndOfText) return TDisplayRow(n - 1);
+    return TDisplayRow(row);
+  }
   // Where the caret goes Offset characters after the start of StartRow: the
   // first row from there whose offsets reach past Offset (or the
   // end-of-text row), at byte Offset of it limited to the row's length;

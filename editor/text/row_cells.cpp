@@ -17,37 +17,6 @@ TColumn TRowCells::Width() const {
   return TColumn(FBuilt ? static_cast<int>(FMap.size()) : DisplayWidth(FText, FLayout));
 }
 
-namespace {
-
-// The code of cell C of Map, or 0 off it.
-char CodeIn(const std::string& Map, int C) {
-  return C >= 0 && C < static_cast<int>(Map.size()) ? Map[static_cast<size_t>(C)] : 0;
-}
-
-}  // namespace
-
-char TRowCells::CodeAt(TColumn Col) const {
-  return CodeIn(Map(), Col.Value());
-}
-
-TColumn TRowCells::CharStart(TColumn Col, bool InTab) const {
-  const std::string& map = Map();
-  int c = Col.Value();
-  if (CodeIn(map, c) == ccRightHalf) --c;
-  if (!InTab)
-    while (c > 0 && CodeIn(map, c) == ccTabFill) --c;
-  return TColumn(c);
-}
-
-TColumn TRowCells::StepOff(TColumn Col, int Direction, bool InTab) const {
-  const std::string& map = Map();
-  int c = Col.Value();
-  if (CodeIn(map, c) == ccRightHalf) c += Direction;
-  if (!InTab)
-    while (CodeIn(map, c) == ccTabFill) c += Direction;
-  return TColumn(c);
-}
-
 TByteIndex TRowCells::ToIndex(TColumn Col) const {
   const std::string& map = Map();
   const int cells = std::clamp(Col.Value() + 1, 0, static_cast<int>(map.size()));

@@ -33,15 +33,29 @@ class TRowCells {
   // The display width: the map's length.
   TColumn Width() const;
   // The code of the cell at Col, or 0 off the map.
-  char CodeAt(TColumn Col) const;
+  char CodeAt(TColumn Col) const { return CodeIn(Map(), Col.Value()); }
 
   // The column of the character owning the cell at Col: off the right half
   // of a double-byte character, then, unless InTab (tabs may hold the
   // caret), back over a tab's filler cells to the tab.
-  TColumn CharStart(TColumn Col, bool InTab) const;
+  TColumn CharStart(TColumn Col, bool InTab) const {
+    const std::string& map = Map();
+    int c = Col.Value();
+    if (CodeIn(map, c) == ccRightHalf) --c;
+    if (!InTab)
+      while (c > 0 && CodeIn(map, c) == ccTabFill) --c;
+    return TColumn(c);
+  }
   // From Col in Direction (+1 or -1) off a right half and, unless InTab,
   // over a tab's filler cells; Col itself when it is on neither.
-  TColumn StepOff(TColumn Col, int Direction, bool InTab) const;
+  TColumn StepOff(TColumn Col, int Direction, bool InTab) const {
+    const std::string& map = Map();
+    int c = Col.Value();
+    if (CodeIn(map, c) == ccRightHalf) c += Direction;
+    if (!InTab)
+      while (CodeIn(map, c) == ccTabFill) c += Direction;
+    return TColumn(c);
+  }
 
   // Column -> byte index: Col less the filler cells among the first Col + 1
   // (not limited to the row).
@@ -62,6 +76,10 @@ class TRowCells {
   }
 
  private:
+  static char CodeIn(const std::string& Map, int C) {
+    return C >= 0 && C < static_cast<int>(Map.size()) ? Map[static_cast<size_t>(C)] : 0;
+  }
+
   std::string_view FText;
   TEndKind FEnd;
   const TCellMapper* FMapper;
