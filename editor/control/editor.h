@@ -19,12 +19,16 @@
 // per single-byte character, two per double-byte character, a tab up to its
 // tab stop); an index a byte position in a row's string; a character offset
 // counts bytes over the whole text, a line break as 2, a wrap point as 0 and
-// the end-of-text row as its length + 1.
+// the end-of-text row as its length + 1. The published properties and
+// methods take them as ints; beneath they are the position types of
+// editor/text/positions.h, converted by the row-cells view (CellsOf).
 //
-// The text-area painting, the ruler and left-bar images, the context menu,
-// the keys, the mouse, editing and selection are members of this class too;
-// each has its own source file. Those not written yet are virtual hooks
-// whose comment names the piece that fills them.
+// This class is the façade: its state is kept in value types with their own
+// rules (TCaretState, TSelectionState in edit/, TEditorGeometry and
+// TEditorImages in view/), and its operations live in one source file per
+// concern: view/ (geometry, painting, scrolling, images, the screen), edit/
+// (selection), input/ (window messages). The pieces not written yet are
+// the virtual hooks still called here, each comment naming its piece.
 #pragma once
 
 #include <array>
@@ -32,23 +36,29 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "editor/text/cell_map.h"
-#include "editor/text/delimiters.h"
+#include "editor/control/caret_state.h"
+#include "editor/control/edit/selection_state.h"
+#include "editor/control/view/editor_images.h"
+#include "editor/control/view/geometry.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
 #include "editor/parser/parser_editor.h"
 #include "editor/parser/reserve_words.h"
 #include "editor/settings/caret.h"
+#include "editor/settings/carrier/prop_editor.h"
 #include "editor/settings/leftbar.h"
 #include "editor/settings/margin.h"
 #include "editor/settings/marks.h"
-#include "editor/settings/carrier/prop_editor.h"
 #include "editor/settings/ruler.h"
 #include "editor/settings/view_info.h"
+#include "editor/text/cell_map.h"
+#include "editor/text/delimiters.h"
+#include "editor/text/row_cells.h"
 #include "platform/portable/string_list.h"
-#include "platform/window/bitmap.h"
 #include "platform/window/custom_control.h"
 
 namespace tarn {
@@ -58,8 +68,6 @@ class TEditorScreen;
 class TEditorScreenStrings;
 class TEditorStrings;
 class TEditorWrapOption;
-
-enum TSelectionMode : uint8_t { smNormal, smBox };
 
 using TDrawLineEvent = std::function<void(TObject* Sender, const std::string& LineStr, int X, int Y,
                                           int Index, const TRect& ARect, bool Selected)>;
@@ -71,10 +79,25 @@ class TEditor : public TCustomControl,
                 public TPropEditor {
  public:
   // The widest scrollable text, in columns; the caret column never exceeds it.
-  static constexpr int kMaxCols = 1000;
+  static constexpr int kMaxCols = TEditorGeometry::kMaxCols;
 
+  // A complete plain editor. An editor of a descendant class is made with
+  // Create, so that its overriding factories take part.
   TEditor();
   ~TEditor() override;
+
+  // Construction in one step for every class: constructs a T (whose
+  // constructor takes the TCreation key first and passes it to TEditor's),
+  // then runs Initialize, whose virtual factories now reach T's overrides.
+  // No descendant can be made without it, since only TEditor makes keys:
+  //   auto editor = TEditor::Create<TMyEditor>(args...);
+  template <typename T, typename... A>
+  static std::unique_ptr<T> Create(A&&... Args) {
+    static_assert(std::is_base_of_v<TEditor, T>);
+    std::unique_ptr<T> editor(new T(TCreation{}, std::forward<A>(Args)...));
+    static_cast<TEditor&>(*editor).Initialize();
+    return editor;
+  }
 
   // ===== Published properties =============================================
   TBorderStyle BorderStyle() const { return FBorderStyle; }
@@ -140,7 +163,7 @@ class TEditor : public TCustomControl,
   // ===== Public state =======================================================
   int Row() const override { return FRow; }
   int Col() const override { return FCol; }
-  int TopRow() const override { return FTopRow; }
+  int TopRow() const { return FTopRow; }
   int TopCol() const { return FTopCol; }
   int RowCount() const;
   bool Modified() const { return FModified; }
@@ -148,40 +171,42 @@ class TEditor : public TCustomControl,
   bool OverwriteMode() const { return FOverwriteMode; }
   // The caret shape follows it.
   void SetOverwriteMode(bool Value);
-  TSelectionMode SelectionMode() const { return FSelectionMode; }
-  bool Selected() const { return FSelectionState == 2; }
+  TSelectionMode SelectionMode() const { return FSelection.Mode(); }
+  bool Selected() const { return FSelection.Selected(); }
 
   // Geometry, in pixels and cells (all 0 until the window exists).
-  int FontHeight() const { return FFontHeight; }
-  int ColWidth() const { return FColWidth; }
-  int VisibleRows() const { return FVisibleRows; }
-  int VisibleCols() const { return FVisibleCols; }
-  int MaxTopRow() const { return FMaxTopRow; }
-  int MaxCols() const { return FMaxCols; }
-  int HorzOffset() const { return FHorzOffset; }
-  int LeftbarDigits() const { return FLeftbarDigits; }
-  int LeftbarWidth() const { return FLeftbarWidth; }
-  int RulerHeight() const { return FRulerHeight; }
-  bool HasItalic() const { return FHasItalic; }
-  const std::array<int, kMaxCols>& CharSpacing() const { return FCharSpacing; }
+  const TEditorGeometry& Geometry() const { return FGeometry; }
+  int FontHeight() const { return FGeometry.FontHeight(); }
+  int ColWidth() const { return FGeometry.ColWidth(); }
+  int VisibleRows() const { return FGeometry.VisibleRows(); }
+  int VisibleCols() const { return FGeometry.VisibleCols(); }
+  int MaxTopRow() const { return FGeometry.MaxTopRow(); }
+  int MaxCols() const { return FGeometry.MaxCols(); }
+  int HorzOffset() const { return FGeometry.HorzOffset(); }
+  int LeftbarDigits() const { return FGeometry.LeftbarDigits(); }
+  int LeftbarWidth() const { return FGeometry.LeftbarWidth(); }
+  int RulerHeight() const { return FGeometry.RulerHeight(); }
+  bool HasItalic() const { return FGeometry.HasItalic(); }
+  const std::array<int, kMaxCols>& CharSpacing() const { return FGeometry.CharSpacing(); }
   // y of the first visible row; x of column TopCol; pixels per row.
   int TextTop() const;
   int TextLeft() const;
-  int RowHeight() const override;
+  int RowHeight() const;
 
   // Caret state.
-  int KeptCol() const { return FKeptCol; }
-  bool ColKept() const { return FColKept; }
-  bool CaretUpdateLocked() const { return FCaretUpdateLocked; }
-  int CaretHideCount() const { return FCaretHideCount; }
-  bool CaretShown() const { return FCaretShown; }
-  bool CaretMovePending() const { return FCaretMovePending; }
-  bool KeyRepeating() const { return FKeyRepeating; }
-  int UnderlineHideCount() const { return FUnderlineHideCount; }
-  const TCharSet& Delimiters() const override { return FDelimiters; }
+  const TCaretState& CaretState() const { return FCaretState; }
+  int KeptCol() const { return FCaretState.KeptCol(); }
+  bool ColKept() const { return FCaretState.ColKept(); }
+  bool CaretUpdateLocked() const { return FCaretState.UpdateLocked; }
+  int CaretHideCount() const { return FCaretState.CaretHides.Count(); }
+  bool CaretShown() const { return FCaretState.Shown; }
+  bool CaretMovePending() const { return FCaretState.MovePending; }
+  bool KeyRepeating() const { return FCaretState.KeyRepeating; }
+  int UnderlineHideCount() const { return FCaretState.UnderlineHides.Count(); }
+  const TCharSet& Delimiters() const { return FDelimiters; }
 
   // ===== Document ==========================================================
-  TEditorScreenStrings* Rows() const override { return FRows; }
+  TEditorScreenStrings* Rows() const override { return FRows.get(); }
   // Shows Other's document instead of this one's (detaching from the own
   // document, which goes when no editor is left on it).
   virtual void ShareRows(TEditor* Other);
@@ -235,8 +260,8 @@ class TEditor : public TCustomControl,
   // breaks as CR LF) after the start of StartRow.
   void CaretFromIndex(int StartRow, int Length) { CaretFromOffset(StartRow, Length); }
   void NormalizeCol(bool RowChanged, int Direction);
-  void SetCaretUpdateLocked(bool Value) override { FCaretUpdateLocked = Value; }
-  void UpdateCaret() override;
+  void SetCaretUpdateLocked(bool Value) { FCaretState.UpdateLocked = Value; }
+  void UpdateCaret();
   void ScrollCaretIntoView();
   void SetCaretScreenPos();
   virtual TPoint CaretPixelPos();
@@ -248,7 +273,7 @@ class TEditor : public TCustomControl,
   void ShowCaretIfNeeded();
 
   // ===== Scrolling ===========================================================
-  void SetTopRow(int Value) override;
+  void SetTopRow(int Value);
   void SetTopCol(int Value);
 
   // ===== Geometry ============================================================
@@ -257,7 +282,7 @@ class TEditor : public TCustomControl,
   virtual void CalcLeftbarWidth();
   virtual void CalcRulerHeight();
   void CalcVisibleCols();
-  void UpdateScrollBars() override;
+  void UpdateScrollBars();
   // UpdateMetrics, UpdateScrollBars and a full repaint.
   void ResizeView();
 
@@ -268,26 +293,26 @@ class TEditor : public TCustomControl,
   void RowsChanged() override;
 
   // ===== Underline and painting entry points ================================
-  void HideUnderline() override;
-  void ShowUnderline() override;
+  void HideUnderline();
+  void ShowUnderline();
   // y of the caret-row underline of ARow, or -1 when off the text area.
   virtual int UnderlineY(int ARow);
   void InvalidateRowText(int ARow) override;
-  void Invalidate() override { TCustomControl::Invalidate(); }
 
   // ===== Selection ===========================================================
-  bool HasSelection() const override { return Selected(); }
   // Ends the selection (the highlight's repaint comes with the selection piece).
   void CancelSelection() override;
 
-  // ===== TDocumentEditor's window queries ===================================
+  // ===== TDocumentEditor: what the document tells and asks ==================
+  void Repaint(bool ScrollBars) override;
+  void ClampToLastRow(int ARowCount, int LastRow) override;
+  void BeginRowsUpdate() override;
+  bool EndRowsUpdate() override;
+  TDocumentLayout Layout() const override;
   bool Focused() const override { return TCustomControl::Focused(); }
-  bool Visible() const override { return TCustomControl::Visible(); }
-  bool HandleAllocated() const override { return TCustomControl::HandleAllocated(); }
-  void SetRedraw(bool On) override { TCustomControl::SetRedraw(On); }
-  int ScreenHeight() const override;
+  // The display's height in pixels (the tokenizer-state horizon).
+  int ScreenHeight() const;
   bool LoadingFromStream() const override { return FLoadingFromStream; }
-  int TabSpaceCount() const override { return FCaret->TabSpaceCount(); }
   TParserEditor* ParserEditor() override { return this; }
 
   // ===== TParserEditor: the view settings and reserved words ===============
@@ -311,12 +336,18 @@ class TEditor : public TCustomControl,
   void WndProc(TMessage& Message) override;
 
  protected:
-  // For descendants whose factories must take part: the base constructor
-  // runs only the platform part, and the descendant's constructor then calls
-  // Construct, whose virtual calls reach the descendant's overrides.
-  struct TDeferConstruction {};
-  explicit TEditor(TDeferConstruction);
-  void Construct();
+  // The key of Create: a descendant's constructors take it and pass it on.
+  class TCreation {
+    friend class TEditor;
+    TCreation() = default;
+  };
+  // Only the platform part (window class, size, cursor); Initialize makes
+  // the rest.
+  explicit TEditor(TCreation);
+  // The parts made by the factories, the settings objects and the images.
+  // Runs once, after the most derived constructor; an override calls it
+  // first.
+  virtual void Initialize();
 
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
@@ -324,14 +355,11 @@ class TEditor : public TCustomControl,
 
   // ----- Factories ---------------------------------------------------------
   virtual TCharSet DefaultDelimiters();
-  // A new document on the heap (owned by its attached editors).
-  virtual TEditorScreenStrings* CreateRows();
+  // A new document, held by the editors that show it.
+  virtual std::shared_ptr<TEditorScreenStrings> CreateRows();
   virtual std::unique_ptr<TEditorStrings> CreateLines();
   virtual std::unique_ptr<TEditorScreen> CreateScreen();
   virtual std::unique_ptr<TEditorViewInfo> CreateView();
-  // The context menu piece returns its TEditorPopupMenu; until then the
-  // editor has none.
-  virtual std::unique_ptr<TObject> CreatePopupMenu();
   virtual const TDocumentParserClass* ParserClass();
 
   // ----- Caret shape ---------------------------------------------------------
@@ -341,7 +369,6 @@ class TEditor : public TCustomControl,
   virtual void DoDrawLine(const TRect& ARect, int X, bool Selected, int ARow,
                           const std::string& Text, int Y);
   virtual void DoSelectionChange(bool Selected);
-  virtual void DoSelectionModeChange();
   virtual void DoTopColChange();
   virtual void DoTopRowChange();
 
@@ -351,8 +378,8 @@ class TEditor : public TCustomControl,
   virtual void ScrollText(int DX, int DY, const TRect& Clip);
 
   // ----- Images, ruler and left bar (hooks of the ruler and left-bar piece) ---
+  // Draws what the images hold from the start.
   virtual void CreateImages();
-  virtual void FreeImages();
   virtual void CreateDigitFont();
   virtual void CreateRulerEdge();
   virtual void CreateRulerDigits();
@@ -360,114 +387,55 @@ class TEditor : public TCustomControl,
   virtual void UpdateCornerImage();
   virtual void SizeRulerImages();
   virtual void DrawRulerGauge();
-  virtual void DrawRulerNumbers();
   virtual void DrawRulerMark(int ACol);
   virtual void EraseRulerMark(int ACol);
   // CalcRulerHeight, then (with a window) the ruler images.
   virtual void UpdateRuler();
   virtual int RulerImageWidth();
-  virtual void PaintRuler();
-  virtual void PaintLeftbar(int First, int Last);
-  virtual void InvalidateLeftbar(int R1, int R2);
   virtual void ScrollLeftbarWidth(int OldWidth, int NewWidth);
 
-  // ----- Painting marks (hooks of the painting piece) -----------------------
-  virtual void DrawEofMark(int X, int Y);
-  virtual void DrawRetMark(int X, int Y);
-  virtual void DrawSelectedRetMark(int X, int Y);
+  // ----- The caret-row underline ---------------------------------------------
   virtual void DrawUnderline(int ARow);
   virtual void EraseUnderline(int ARow);
 
-  // ----- Selection and dragging (hooks of the selection and clipboard pieces) -
-  virtual bool CanMoveSelection();
-  virtual void CopySelectionTo(TEditor* Dest);
-  virtual std::string GetTokenAt(int X, int Y, int& Kind);
-  virtual void SelectTokenAt(int X, int Y);
-
   // ----- State shared with the other pieces ---------------------------------
-  TBorderStyle FBorderStyle = bsSingle;
+  // The settings objects (each one's change notification is SettingsChanged).
   std::unique_ptr<TEditorCaret> FCaret;
-  bool FCaretUpdateLocked = false;
-  int FCaretHideCount = 0;
-  bool FCaretShown = false;
-  int FCol = 0;
-  int FVisibleCols = 0;
-  int FKeptCol = 0;
-  bool FColKept = false;
-  bool FCaretMovePending = false;
-  uint8_t FCursorKind = 0;
-  TCharSet FDelimiters;
-  std::array<int, kMaxCols> FCharSpacing{};
-  int FFontHeight = 0;
-  int FColWidth = 0;
-  int FMaxCols = kMaxCols;
-  int FImeCharSkip = 0;
-  bool FHasItalic = false;
-  bool FKeyRepeating = false;
-  int FHorzOffset = 0;
-  std::unique_ptr<TEditorStrings> FLines;
-  TEditorScreenStrings* FRows = nullptr;
   std::unique_ptr<TEditorMarks> FMarks;
   std::unique_ptr<TEditorMargin> FMargin;
-  bool FModified = false;
-  int FMouseDownX = 0;
-  int FMouseDownY = 0;
   std::unique_ptr<TEditorLeftbar> FLeftbar;
+  std::unique_ptr<TEditorRuler> FRuler;
+  std::unique_ptr<TEditorViewInfo> FView;
+  // The document and what this editor keeps of it.
+  std::shared_ptr<TEditorScreenStrings> FRows;
+  std::unique_ptr<TEditorStrings> FLines;
+  std::unique_ptr<TEditorScreen> FScreen;
+  std::unique_ptr<TStringList> FReserveWordList;
+  TCharSet FDelimiters;
+  // Caret and scroll positions (the published properties).
+  int FRow = 0;
+  int FCol = 0;
+  int FTopRow = 0;
+  int FTopCol = 0;
+  TCaretState FCaretState;
+  TSelectionState FSelection;
+  TEditorGeometry FGeometry;
+  TEditorImages FImages;
+  // Plain properties.
+  TBorderStyle FBorderStyle = bsSingle;
+  TScrollStyle FScrollBars = ssNone;
+  bool FModified = false;
   bool FOverwriteMode = false;
   bool FReadOnly = false;
-  std::unique_ptr<TStringList> FReserveWordList;
-  int FRow = 0;
-  int FVisibleRows = 0;
-  std::unique_ptr<TEditorRuler> FRuler;
-  std::unique_ptr<TEditorScreen> FScreen;
-  TScrollStyle FScrollBars = ssNone;
-  int FTopCol = 0;
-  int FTopRow = 0;
-  int FUnderlineHideCount = 0;
-  std::unique_ptr<TEditorViewInfo> FView;
-  int FMaxTopRow = 0;
-  bool FClearingSelection = false;
-  bool FRowSelecting = false;
-  uint8_t FSelDragState = 0;  // 0 none, 1 pressed inside the selection, 2 dragging
-  TSelectionMode FSelectionMode = smNormal;
-  uint8_t FSelectionState = 0;  // 0 none, 1 anchor placed, 2 selected
-  int FAnchorCol = 0;
-  int FAnchorIndex = 0;
-  int FAnchorRow = 0;
-  int FSelStartRow = 0;
-  int FSelEndRow = 0;
-  int FSelStartIndex = 0;
-  int FSelEndIndex = 0;
-  int FSelTopRow = 0;
-  int FSelBottomRow = 0;
-  int FSelLeftCol = 0;
-  int FSelRightCol = 0;
-  int FPrevSelTopRow = 0;
-  int FPrevSelBottomRow = 0;
-  int FPrevSelLeftCol = 0;
-  int FPrevSelRightCol = 0;
-  int FRowSelAnchor = 0;
-  int FRowSelCurrent = 0;
-  bool FRowSelOnEndRow = false;
-  int FLeftbarDigits = 0;
-  std::unique_ptr<TBitmap> FLeftbarEdgeImage;
-  int FLeftbarWidth = 0;
-  std::unique_ptr<TBitmap> FCornerImage;
-  std::unique_ptr<TBitmap> FRulerImage;
-  std::unique_ptr<TBitmap> FRulerDigits;
-  int FDigitHeight = 0;
-  std::unique_ptr<TBitmap> FDigitFont;
-  int FDigitWidth = 0;
-  std::unique_ptr<TBitmap> FRulerEdgeImage;
-  std::unique_ptr<TBitmap> FRulerGauge;
-  int FRulerHeight = 0;
-  std::unique_ptr<TBitmap> FRulerMarkImage;
-  std::unique_ptr<TBitmap> FRulerMarkDigits;
-  std::unique_ptr<TObject> FPopupMenu;
 
  private:
   // The layout the cell maps of this editor's rows depend on.
-  TCellLayout Layout() const;
+  TCellLayout CellLayout() const;
+  // Row ARow as cells in this layout (a row outside the text as an empty
+  // end-of-text row).
+  TRowCells CellsOf(int ARow) const;
+  // The composition window to the caret now, or once a repeating key stops.
+  void ImeFollowsCaret();
   // Whether the window exists and has the focus.
   bool FocusedWindow() const { return HandleAllocated() && Focused(); }
   void HandleFontChanged(TMessage& Message);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/control/editor.h"
+#include "editor/text/row_cells.h"
 #include "platform/portable/messages.h"
 
 namespace tarn {
@@ -17,12 +18,10 @@ void TEditor::UpdateCaret() {
 void TEditor::CreateEditorCaret() {
   if (!FocusedWindow()) return;
   // The glyph width, without the extra character spacing.
-  const int glyph = FColWidth - FMargin->Character();
-  const std::string map = CellMap(FRow);
-  const bool wide = FCol >= 0 && FCol < static_cast<int>(map.size()) &&
-                    map[static_cast<size_t>(FCol)] == ccLeftHalf;
+  const int glyph = FGeometry.ColWidth() - FMargin->Character();
+  const bool wide = CellsOf(FRow).CodeAt(TColumn(FCol)) == ccLeftHalf;
   int width = 2;
-  int height = FFontHeight;
+  int height = FGeometry.FontHeight();
   if (FOverwriteMode) {
     width = wide ? 2 * glyph : glyph;  // a block over the character
   } else if (FCaret->Style() == csBrief) {
@@ -36,10 +35,10 @@ void TEditor::CreateEditorCaret() {
 
 TPoint TEditor::CaretPixelPos() {
   TPoint p;
-  p.X = TextLeft() + (FCol - FTopCol) * FColWidth;
+  p.X = TextLeft() + (FCol - FTopCol) * FGeometry.ColWidth();
   p.Y = TextTop() + (FRow - FTopRow) * RowHeight();
   // The underline caret sits on the bottom two pixels of the text line.
-  if (FCaret->Style() == csBrief && !FOverwriteMode) p.Y += FFontHeight - 2;
+  if (FCaret->Style() == csBrief && !FOverwriteMode) p.Y += FGeometry.FontHeight() - 2;
   return p;
 }
 
@@ -47,61 +46,67 @@ void TEditor::SetCaretScreenPos() {
   if (!FocusedWindow()) return;
   const TPoint p = CaretPixelPos();
   SetSystemCaretPos(p.X, p.Y);
-  if (FKeyRepeating)
-    FCaretMovePending = true;
+  ImeFollowsCaret();
+  Fire(OnCaretMoved, this);
+}
+
+void TEditor::ImeFollowsCaret() {
+  // While a key repeats, the composition window waits for the last move.
+  if (FCaretState.KeyRepeating)
+    FCaretState.MovePending = true;
   else
     UpdateImeWindow();
-  Fire(OnCaretMoved, this);
 }
 
 void TEditor::UpdateImeWindow() {
   TCompositionForm form;
   form.dwStyle = CFS_POINT;
-  form.ptCurrentPos = {TextLeft() + (FCol - FTopCol) * FColWidth,
+  form.ptCurrentPos = {TextLeft() + (FCol - FTopCol) * FGeometry.ColWidth(),
                        TextTop() + (FRow - FTopRow) * RowHeight()};
   ImmSetCompositionWindow(form);
   ImmSetCompositionFontA(Font());
-  FCaretMovePending = false;
+  FCaretState.MovePending = false;
 }
 
 void TEditor::ScrollCaretIntoView() {
   if (!FocusedWindow()) return;
   if (FRow < FTopRow)
     SetTopRow(FRow);
-  else if (FRow > FTopRow + FVisibleRows - 1)
-    SetTopRow(FRow - FVisibleRows + 1);
+  else if (FRow > FTopRow + FGeometry.VisibleRows() - 1)
+    SetTopRow(FRow - FGeometry.VisibleRows() + 1);
   // Horizontally by at least a quarter of the visible width.
   if (FCol < FTopCol)
-    SetTopCol(std::max(0, std::min(FCol, FTopCol - FVisibleCols / 4)));
-  else if (FCol > FTopCol + FVisibleCols - 1)
-    SetTopCol(std::min(std::max(FCol - FVisibleCols + 1, FTopCol + FVisibleCols / 4),
-                       kMaxCols - FVisibleCols / 2));
+    SetTopCol(std::max(0, std::min(FCol, FTopCol - FGeometry.VisibleCols() / 4)));
+  else if (FCol > FTopCol + FGeometry.VisibleCols() - 1)
+    SetTopCol(std::min(
+        std::max(FCol - FGeometry.VisibleCols() + 1, FTopCol + FGeometry.VisibleCols() / 4),
+        kMaxCols - FGeometry.VisibleCols() / 2));
 }
 
 bool TEditor::CaretOutOfView() const {
   // The partly visible row or column just past the last whole one still counts.
-  return FRow < FTopRow || FRow > FTopRow + FVisibleRows || FCol < FTopCol ||
-         FCol > FTopCol + FVisibleCols;
+  return FRow < FTopRow || FRow > FTopRow + FGeometry.VisibleRows() || FCol < FTopCol ||
+         FCol > FTopCol + FGeometry.VisibleCols();
 }
 
 void TEditor::HideCaret() {
-  if (++FCaretHideCount == 1 && FocusedWindow()) HideCaretIfShown();
+  if (FCaretState.CaretHides.Hide() && FocusedWindow()) HideCaretIfShown();
 }
 
 void TEditor::ShowCaret() {
-  if (--FCaretHideCount == 0 && FocusedWindow()) ShowCaretIfNeeded();
+  if (FCaretState.CaretHides.Show() && FocusedWindow()) ShowCaretIfNeeded();
 }
 
 void TEditor::HideCaretIfShown() {
-  if (!FocusedWindow() || !FCaretShown) return;
-  FCaretShown = false;
+  if (!FocusedWindow() || !FCaretState.Shown) return;
+  FCaretState.Shown = false;
   HideSystemCaret();
 }
 
 void TEditor::ShowCaretIfNeeded() {
-  if (FCaretHideCount != 0 || !FocusedWindow() || FCaretShown) return;
+  if (FCaretState.CaretHides.Hidden() || !FocusedWindow() || FCaretState.Shown) return;
   if (CaretOutOfView()) return;
-  FCaretShown = true;
+  FCaretState.Shown = true;
   ShowSystemCaret();
 }
 

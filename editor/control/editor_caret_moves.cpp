@@ -6,16 +6,9 @@
 #include "editor/control/editor.h"
 #include "editor/control/hide_guards.h"
 #include "editor/model/screen_strings.h"
+#include "editor/text/row_cells.h"
 
 namespace tarn {
-namespace {
-
-char CellAt(const std::string& Map, int Col) {
-  return Col >= 0 && Col < static_cast<int>(Map.size()) ? Map[static_cast<size_t>(Col)] : 0;
-}
-
-}  // namespace
-
 void TEditor::SetCol(int Value) {
   Value = std::clamp(Value, 0, kMaxCols);
   const bool ruler = FRuler->Visible();
@@ -30,9 +23,7 @@ void TEditor::SetRow(int Value) {
   const int count = RowCount();
   if (Value == FRow && FRow != count) return;
   auto underline = UnderlineHidden(*this);
-  FRow = std::clamp(Value, 0, count);
-  // The place after the last row exists only after a final line break.
-  if (FRow == count && count > 0 && FRows->EndKind(count - 1) == ekEndOfText) FRow = count - 1;
+  FRow = FRows->ClampCaretRow(TDisplayRow(Value)).Value();
   const int old = FCol;
   NormalizeCol(true, -1);
   if (FRuler->Visible() && FCol != old) {
@@ -42,30 +33,26 @@ void TEditor::SetRow(int Value) {
 }
 
 void TEditor::NormalizeCol(bool RowChanged, int Direction) {
-  const std::string map = CellMap(FRow);
-  const int width = static_cast<int>(map.size());
+  const TRowCells cells = CellsOf(FRow);
+  // The rules below read the cells: the width from the map they use.
+  const int width = static_cast<int>(cells.Map().size());
   // A vertical move remembers the column it had to change, once.
   auto remember = [this, RowChanged](int Column) {
-    if (RowChanged && !FColKept) {
-      FKeptCol = Column;
-      FColKept = true;
-    }
+    if (RowChanged) FCaretState.Remember(Column);
   };
   if (!RowChanged)
-    FColKept = false;
-  else if (FColKept)
-    FCol = FKeptCol;
+    FCaretState.Forget();
+  else if (FCaretState.ColKept())
+    FCol = FCaretState.KeptCol();
   if (!FCaret->FreeCaret && FCol > width) {
     if (FCaret->KeepCaret) remember(LeftButtonHeld() ? width : FCol);
     FCol = width;
   }
-  if (CellAt(map, FCol) == ccRightHalf) {
+  // Off the right half of a character and a tab's fillers, in the move's direction.
+  const int stepped = cells.StepOff(TColumn(FCol), Direction, FCaret->InTab).Value();
+  if (stepped != FCol) {
     remember(FCol);
-    FCol += Direction;
-  }
-  if (!FCaret->InTab && CellAt(map, FCol) == ccTabFill) {
-    remember(FCol);
-    while (CellAt(map, FCol) == ccTabFill) FCol += Direction;
+    FCol = stepped;
   }
   if (FRows->WordWrap() && FCol >= width) {
     remember(FCol);
@@ -75,47 +62,28 @@ void TEditor::NormalizeCol(bool RowChanged, int Direction) {
       FCol = std::max(0, width - 1);
     else if (FCol >= wrapByte)
       FCol = std::max(width, wrapByte - 1);
-    if (CellAt(map, FCol) == ccRightHalf) --FCol;
-    if (!FCaret->InTab)
-      while (FCol > 0 && CellAt(map, FCol) == ccTabFill) --FCol;
+    FCol = cells.CharStart(TColumn(FCol), FCaret->InTab).Value();
   }
-  if (!FCaretUpdateLocked) UpdateCaret();
+  if (!FCaretState.UpdateLocked) UpdateCaret();
 }
 
 void TEditor::SetRowCol(int ARow, int ACol) {
   if (ARow == FRow && ACol == FCol) return;
-  const bool locked = FCaretUpdateLocked;
-  FCaretUpdateLocked = true;
+  const bool locked = FCaretState.UpdateLocked;
+  FCaretState.UpdateLocked = true;
   TFinally unlock([this, locked] {
-    FCaretUpdateLocked = locked;
+    FCaretState.UpdateLocked = locked;
     if (!locked) UpdateCaret();
   });
   SetRow(ARow);
   // A point inside a character or a tab stands for its start.
-  const std::string map = CellMap(FRow);
-  if (CellAt(map, ACol) == ccRightHalf) --ACol;
-  if (!FCaret->InTab)
-    while (ACol > 0 && CellAt(map, ACol) == ccTabFill) --ACol;
-  SetCol(ACol);
+  SetCol(CellsOf(FRow).CharStart(TColumn(ACol), FCaret->InTab).Value());
 }
 
 void TEditor::CaretFromOffset(int StartRow, int Offset) {
-  const int count = RowCount();
-  for (int i = std::max(0, StartRow); i < count; ++i) {
-    const std::string_view text = FRows->RowText(i);
-    const TEndKind end = FRows->EndKind(i);
-    const int k = static_cast<int>(text.size()) + (end == ekLineBreak   ? 2
-                                                   : end == ekEndOfText ? 1
-                                                                        : 0);
-    if (Offset < k || end == ekEndOfText) {
-      SetRow(i);
-      SetCol(std::min(IndexToCol(FRow, std::max(0, Offset)), RowWidth(FRow)));
-      return;
-    }
-    Offset -= k;
-  }
-  SetRow(count);
-  SetCol(RowWidth(FRow));
+  const TOffsetPlace place = FRows->PlaceOfOffset(TDisplayRow(StartRow), TCharOffset(Offset));
+  SetRow(place.Row.Value());
+  SetCol(CellsOf(FRow).ToColumn(place.Index).Value());
 }
 
 }  // namespace tarn

@@ -1,19 +1,20 @@
 // TEditor: construction and destruction, the window's creation parameters
 // and creation, loading, the part factories and sharing a document.
 #include "editor/control/editor.h"
-#include "editor/control/editor_screen.h"
 #include "editor/control/parser_classes.h"
+#include "editor/control/view/editor_screen.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "platform/portable/messages.h"
 
 namespace tarn {
 
-TEditor::TEditor() : TEditor(TDeferConstruction{}) {
-  Construct();
+TEditor::TEditor() : TEditor(TCreation{}) {
+  // The dynamic type is TEditor's here, which is all this object is.
+  Initialize();
 }
 
-TEditor::TEditor(TDeferConstruction) {
+TEditor::TEditor(TCreation) {
   // The window class is this editor's own: the system keeps the class style
   // of the first window of a class name, and the editor's drops the redraw
   // on resize.
@@ -23,7 +24,7 @@ TEditor::TEditor(TDeferConstruction) {
   SetTabStop(true);
 }
 
-void TEditor::Construct() {
+void TEditor::Initialize() {
   FDelimiters = DefaultDelimiters();
   FCellMapper = TCellMapper(FDelimiters);
   FRows = CreateRows();
@@ -53,7 +54,6 @@ void TEditor::Construct() {
   CreateImages();
   FRows->SetParserClass(ParserClass());
   PrepareTagColors();
-  FPopupMenu = CreatePopupMenu();
 }
 
 TEditor::~TEditor() {
@@ -62,9 +62,8 @@ TEditor::~TEditor() {
   FScreen.reset();
   FView.reset();
   if (FRows) {
-    TEditorScreenStrings* rows = FRows;
-    FRows = nullptr;
-    rows->RemoveEditor(this);
+    FRows->RemoveEditor(this);
+    FRows.reset();
   }
   FLines.reset();
   FReserveWordList.reset();
@@ -73,7 +72,6 @@ TEditor::~TEditor() {
   FMargin.reset();
   FLeftbar.reset();
   FRuler.reset();
-  FreeImages();
 }
 
 void TEditor::CreateParams(TCreateParams& Params) {
@@ -114,8 +112,8 @@ TCharSet TEditor::DefaultDelimiters() {
   return tarn::DefaultDelimiters();
 }
 
-TEditorScreenStrings* TEditor::CreateRows() {
-  return new TEditorScreenStrings();
+std::shared_ptr<TEditorScreenStrings> TEditor::CreateRows() {
+  return std::make_shared<TEditorScreenStrings>();
 }
 
 std::unique_ptr<TEditorStrings> TEditor::CreateLines() {
@@ -132,10 +130,6 @@ std::unique_ptr<TEditorViewInfo> TEditor::CreateView() {
   return view;
 }
 
-std::unique_ptr<TObject> TEditor::CreatePopupMenu() {
-  return nullptr;
-}
-
 const TDocumentParserClass* TEditor::ParserClass() {
   return EditorParserClass();
 }
@@ -144,15 +138,15 @@ const TDocumentParserClass* TEditor::ParserClass() {
 
 void TEditor::ShareRows(TEditor* Other) {
   if (!Other || Other->FRows == FRows) return;
-  TEditorScreenStrings* own = FRows;
+  const std::shared_ptr<TEditorScreenStrings> own = FRows;
   FRows = Other->FRows;
   FRows->AddEditor(this);
   own->RemoveEditor(this);
   FRow = 0;
   FCol = 0;
-  FColKept = false;
+  FCaretState.Forget();
   FTopRow = 0;
-  FSelectionState = 0;
+  FSelection.Cancel();
   PrepareTagColors();
   UpdateMetrics();
   UpdateScrollBars();

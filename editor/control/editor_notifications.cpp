@@ -1,6 +1,7 @@
-// TEditor: how settings changes and text changes reach the editor.
+// TEditor: how settings changes and text changes reach the editor, and what
+// the document tells and asks it (TDocumentEditor).
 #include "editor/control/editor.h"
-#include "editor/control/editor_screen.h"
+#include "editor/control/view/editor_screen.h"
 #include "editor/model/screen_strings.h"
 
 namespace tarn {
@@ -34,13 +35,52 @@ void TEditor::SettingsChanged(TObject* Sender) {
   SetCaretScreenPos();
 }
 
+void TEditor::Repaint(bool ScrollBars) {
+  if (ScrollBars) UpdateScrollBars();
+  Invalidate();
+}
+
+void TEditor::ClampToLastRow(int ARowCount, int LastRow) {
+  if (FRow >= ARowCount) SetRow(LastRow);
+  if (FTopRow >= ARowCount) SetTopRow(LastRow);
+}
+
+void TEditor::BeginRowsUpdate() {
+  HideCaret();
+  HideUnderline();
+  SetCaretUpdateLocked(true);
+  // Drawing is off for the whole bracket.
+  if (Visible() && HandleAllocated()) SetRedraw(false);
+}
+
+bool TEditor::EndRowsUpdate() {
+  ShowUnderline();
+  ShowCaret();
+  SetCaretUpdateLocked(false);
+  UpdateCaret();
+  if (!Visible()) return false;
+  if (HandleAllocated()) SetRedraw(true);
+  return true;
+}
+
+TDocumentLayout TEditor::Layout() const {
+  TDocumentLayout layout;
+  layout.TabSpaceCount = FCaret->TabSpaceCount();
+  layout.Delimiters = &FDelimiters;
+  layout.RowHeight = RowHeight();
+  layout.ScreenHeight = ScreenHeight();
+  layout.TopRow = FTopRow;
+  layout.BracketCount = BracketCount();
+  return layout;
+}
+
 void TEditor::RowsChanged() {
   FScreen->Update();
   if (FLeftbar->Visible() && FLeftbar->ShowNumber() && CalcLeftbarDigits()) {
-    const int old = FLeftbarWidth;
+    const int old = FGeometry.LeftbarWidth();
     CalcLeftbarWidth();
     UpdateCornerImage();
-    ScrollLeftbarWidth(old, FLeftbarWidth);
+    ScrollLeftbarWidth(old, FGeometry.LeftbarWidth());
     CalcVisibleCols();
   }
   // The document re-clamps positions after its edits, but emptying it

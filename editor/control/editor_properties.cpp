@@ -21,7 +21,7 @@ void TEditor::SetLines(const TStrings& Value) {
 }
 
 void TEditor::SetReadOnly(bool Value) {
-  if (Value == FReadOnly || FSelDragState == 2) return;
+  if (Value == FReadOnly || FSelection.Dragging()) return;
   FReadOnly = Value;
   if (FReadOnly && Selected()) SetCursor(FCaret->Cursors().DefaultCursor);
 }

@@ -4,17 +4,18 @@
 //   auto caret = CaretHidden(editor);
 #pragma once
 
-#include "editor/model/document_editor.h"
 #include "platform/portable/finally.h"
 
 namespace tarn {
 
-[[nodiscard]] inline auto CaretHidden(TDocumentEditor& Editor) {
+template <typename TEditorLike>
+[[nodiscard]] auto CaretHidden(TEditorLike& Editor) {
   Editor.HideCaret();
   return TFinally([&Editor] { Editor.ShowCaret(); });
 }
 
-[[nodiscard]] inline auto UnderlineHidden(TDocumentEditor& Editor) {
+template <typename TEditorLike>
+[[nodiscard]] auto UnderlineHidden(TEditorLike& Editor) {
   Editor.HideUnderline();
   return TFinally([&Editor] { Editor.ShowUnderline(); });
 }

@@ -150,24 +150,13 @@ void TEditorStrings::SetUpdateState(bool Updating) {
   if (Updating) {
     FBracketRows = &Rows();
     FBracketRows->BeginUpdate();
-    owner->HideCaret();
-    owner->HideUnderline();
-    owner->SetCaretUpdateLocked(true);
-    // Drawing is off for the whole bracket.
-    if (owner->Visible() && owner->HandleAllocated()) owner->SetRedraw(false);
+    owner->BeginRowsUpdate();
     return;
   }
   TEditorScreenStrings* rows = FBracketRows ? FBracketRows : &Rows();
   FBracketRows = nullptr;
   TFinally restore([owner, rows] {
-    owner->ShowUnderline();
-    owner->ShowCaret();
-    owner->SetCaretUpdateLocked(false);
-    owner->UpdateCaret();
-    if (owner->Visible()) {
-      if (owner->HandleAllocated()) owner->SetRedraw(true);
-      rows->RepaintEditors();
-    }
+    if (owner->EndRowsUpdate()) rows->RepaintEditors();
   });
   rows->EndUpdate();
 }

@@ -9,14 +9,9 @@
 
 #include <cstdint>
 
-namespace tarn {
+#include "editor/text/end_kind.h"
 
-enum TEndKind : uint8_t {
-  ekLineBreak = 0,  // a line break (CR LF) follows the row
-  ekWrapped = 1,    // the logical line continues on the next row
-  ekEndOfText = 2,  // the last row, no line break after it
-  ekNone = 3,       // no row: only in results of range queries and in undo steps
-};
+namespace tarn {
 
 namespace row_attribute {
 
@@ -26,6 +21,9 @@ constexpr int kBracketShift = 4;
 constexpr int kBracketBias = 2;
 constexpr uint32_t kResumeMask = 0x0000FF00;
 constexpr int kResumeShift = 8;
+// Both fields of the saved tokenizer state: a row with any of these bits
+// has a state computed.
+constexpr uint32_t kStateMask = kBracketMask | kResumeMask;
 
 constexpr TEndKind EndKind(uint32_t Word) {
   return static_cast<TEndKind>(Word & kEndKindMask);

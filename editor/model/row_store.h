@@ -125,7 +125,7 @@ class TRowStore {
   class TSource;
 
   static bool IsLineEnd(uint32_t A) { return (A & row_attribute::kEndKindMask) != ekWrapped; }
-  static bool HasState(uint32_t A) { return (A & 0xFFF0u) != 0; }
+  static bool HasState(uint32_t A) { return (A & row_attribute::kStateMask) != 0; }
 
   // Block and row within it of Row (0 ... Count - 1).
   std::pair<int, int> Locate(int Row) const;

@@ -10,8 +10,9 @@ namespace tarn {
 
 TLineWrapper& TEditorScreenStrings::Wrapper() {
   TDocumentEditor* owner = OwnerEditor();
-  const int tab = owner ? owner->TabSpaceCount() : TWrapSettings().TabSpaceCount;
-  const TCharSet delimiters = owner ? owner->Delimiters() : DefaultDelimiters();
+  const TDocumentLayout layout = owner ? owner->Layout() : TDocumentLayout();
+  const int tab = layout.TabSpaceCount;
+  const TCharSet delimiters = layout.Delimiters ? *layout.Delimiters : DefaultDelimiters();
   if (FWrapperStale || FWrapperWordWrap != FWordWrap || FWrapperTab != tab ||
       !(FWrapperDelimiters == delimiters)) {
     FWrapper.SetSettings(TWrapSettings::From(*FWrapOption, FWordWrap, tab, delimiters));

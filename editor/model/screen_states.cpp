@@ -19,7 +19,8 @@ constexpr int kDefaultRowHeight = 16;
 int TEditorScreenStrings::ScreenRows() const {
   TDocumentEditor* owner = OwnerEditor();
   if (!owner) return kDefaultScreenHeight / kDefaultRowHeight;
-  return std::max(0, owner->ScreenHeight()) / std::max(1, owner->RowHeight());
+  const TDocumentLayout layout = owner->Layout();
+  return std::max(0, layout.ScreenHeight) / std::max(1, layout.RowHeight);
 }
 
 void TEditorScreenStrings::ParseRowAt(TRowStateTokenizer& Tokenizer, int Row, int& Resume,
@@ -79,7 +80,8 @@ int TEditorScreenStrings::Reparse(int Row, bool Notify) {
 void TEditorScreenStrings::ComputeStates() {
   if (OwnerLoading()) return;
   TDocumentEditor* owner = OwnerEditor();
-  const bool carries = (owner && owner->BracketCount() > 0) || FWordWrap;
+  const TDocumentLayout layout = owner ? owner->Layout() : TDocumentLayout();
+  const bool carries = (owner && layout.BracketCount > 0) || FWordWrap;
   const int n = Count();
   if (!carries) {
     // No brackets and whole lines in rows: every row starts afresh.
@@ -94,7 +96,7 @@ void TEditorScreenStrings::ComputeStates() {
       FParserClass->CreateStateTokenizer(owner ? owner->ParserEditor() : nullptr);
   int resume = 0;
   int bracket = -1;
-  const int limit = std::min(n - 1, 2 * ScreenRows() + (owner ? owner->TopRow() : 0));
+  const int limit = std::min(n - 1, 2 * ScreenRows() + (owner ? layout.TopRow : 0));
   for (int r = 0; r <= limit; ++r) {
     StoreState(r, resume, bracket);
     ParseRowAt(*tokenizer, r, resume, bracket);

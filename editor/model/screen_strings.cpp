@@ -45,7 +45,6 @@ void TEditorScreenStrings::RemoveEditor(TDocumentEditor* Editor) {
   auto it = std::find(FEditors.begin(), FEditors.end(), Editor);
   if (it == FEditors.end()) return;
   FEditors.erase(it);
-  if (FEditors.empty()) delete this;
 }
 
 TDocumentEditor* TEditorScreenStrings::FocusedEditor() const {
@@ -103,15 +102,11 @@ void TEditorScreenStrings::ClampCarets() {
   const int n = Count();
   const bool endOfText = n == 0 || EndKind(n - 1) == ekEndOfText;
   const int limit = std::max(0, endOfText ? n - 1 : n);
-  for (TDocumentEditor* e : FEditors) {
-    if (e->Row() >= n) e->SetRow(limit);
-    if (e->TopRow() >= n) e->SetTopRow(limit);
-  }
+  for (TDocumentEditor* e : FEditors) e->ClampToLastRow(n, limit);
 }
 
 void TEditorScreenStrings::CancelSelections() {
-  for (TDocumentEditor* e : FEditors)
-    if (e->HasSelection()) e->CancelSelection();
+  for (TDocumentEditor* e : FEditors) e->CancelSelection();
 }
 
 void TEditorScreenStrings::ResetCaretCols() {
@@ -119,17 +114,14 @@ void TEditorScreenStrings::ResetCaretCols() {
 }
 
 void TEditorScreenStrings::RepaintEditors() {
-  for (TDocumentEditor* e : FEditors) {
-    e->UpdateScrollBars();
-    e->Invalidate();
-  }
+  for (TDocumentEditor* e : FEditors) e->Repaint(true);
 }
 
 void TEditorScreenStrings::SetParserClass(const TDocumentParserClass* Value) {
   if (Value == FParserClass) return;
   FParserClass = Value;
   ComputeStates();
-  for (TDocumentEditor* e : FEditors) e->Invalidate();
+  for (TDocumentEditor* e : FEditors) e->Repaint(false);
 }
 
 void TEditorScreenStrings::Clear() {

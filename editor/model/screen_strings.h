@@ -10,9 +10,9 @@
 //   - a logical line is a run of ekWrapped rows and the row that ends it;
 //   - every edit goes through ReplaceRows and is exactly one undo step.
 //
-// Ownership: the list is created on the heap by its first editor and owned
-// by the editors attached to it together; RemoveEditor of the last one
-// deletes it. A list that never had an editor is deleted by its creator.
+// Ownership: the editors that show the list hold it together through a
+// std::shared_ptr, and it goes with the last of them. Attaching (AddEditor)
+// is only what the list notifies; it owns nothing.
 #pragma once
 
 #include <memory>
@@ -26,8 +26,16 @@
 #include "editor/model/undo.h"
 #include "editor/model/wrap.h"
 #include "editor/settings/wrap_option.h"
+#include "editor/text/positions.h"
+#include "editor/text/row_cells.h"
 
 namespace tarn {
+
+// Where a character offset lands: a row and a byte index in it.
+struct TOffsetPlace {
+  TDisplayRow Row;
+  TByteIndex Index;
+};
 
 // The result of GetRowsText.
 struct TRowsText {
@@ -47,7 +55,7 @@ class TEditorScreenStrings : public TEditorStringList {
 
   // ---- attached editors ----
   void AddEditor(TDocumentEditor* Editor);
-  // Detaches the editor; the last detach deletes this list.
+  // Detaches the editor (it hears of no more changes).
   void RemoveEditor(TDocumentEditor* Editor);
   int EditorCount() const { return static_cast<int>(FEditors.size()); }
   TDocumentEditor* Editors(int Index) const { return FEditors.at(static_cast<size_t>(Index)); }
@@ -104,6 +112,38 @@ class TEditorScreenStrings : public TEditorStringList {
   int LineToRow(int Line) const;
   // Rows that end a logical line, the last row always counting.
   int LineCount() const;
+
+  // ---- caret rows and character offsets (a line break counting 2, the
+  // end-of-text row its length + 1) ----
+  // The layout of the rows' cells with this tab width (and the document's
+  // wrapping).
+  TCellLayout CellLayout(int TabSpaceCount) const {
+    return TCellLayout{TabSpaceCount, FWordWrap, FWrapOption->WrapByte()};
+  }
+  // Row as cells in that layout; a row outside the text reads as an empty
+  // end-of-text row.
+  TRowCells RowCells(TDisplayRow Row, const TCellMapper& Mapper, int TabSpaceCount) const {
+    const int r = Row.Value();
+    if (r < 0 || r >= Count()) return TRowCells({}, ekEndOfText, Mapper, CellLayout(TabSpaceCount));
+    return TRowCells(RowText(r), EndKind(r), Mapper, CellLayout(TabSpaceCount));
+  }
+  // Row limited to 0 ... Count, and off the place after the last row when
+  // that row has no line break (the place exists only after one).
+  TDisplayRow ClampCaretRow(TDisplayRow Row) const {
+    const int n = Count();
+    const int row = Row.Value() < 0 ? 0 : Row.Value() > n ? n : Row.Value();
+    if (row == n && n > 0 && EndKind(n - 1) == ekEndOfText) return TDisplayRow(n - 1);
+    return TDisplayRow(row);
+  }
+  // Where the caret goes Offset characters after the start of StartRow: the
+  // first row from there whose offsets reach past Offset (or the
+  // end-of-text row), at byte Offset of it limited to the row's length;
+  // past the text, the end of the last caret row.
+  TOffsetPlace PlaceOfOffset(TDisplayRow StartRow, TCharOffset Offset) const;
+  // The offsets of rows From ... Row - 1 (both limited to 0 ... Count).
+  TCharOffset OffsetOfRows(TDisplayRow From, TDisplayRow Row) const;
+  // The text length with CR LF line breaks.
+  TCharOffset TextLength() const;
 
   // ---- editing ----
   // Replaces rows First ... First + Count - 1 by Text (which may hold CR LF

@@ -1,32 +1,11 @@
 #include "editor/model/undo.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "editor/model/screen_strings.h"
 #include "platform/portable/finally.h"
 
 namespace tarn {
-
-// ---- TUndoDataList ----
-
-int TUndoDataList::AddStep(TUndoData* Step) {
-  std::unique_ptr<TUndoData> owned(Step);
-  int index = Add(Step);
-  owned.release();
-  return index;
-}
-
-void TUndoDataList::ClearSteps() {
-  for (int i = 0; i < Count(); ++i) delete Step(i);
-  TList::Clear();
-}
-
-void TUndoDataList::DeleteStep(int Index) {
-  TUndoData* step = Step(Index);
-  TList::Delete(Index);
-  delete step;
-}
 
 // ---- TEditorUndoObj ----
 
@@ -56,30 +35,27 @@ void CaretOf(const TEditorScreenStrings& Rows, int32_t& CaretRow, int32_t& Caret
 }  // namespace
 
 TUndoData* TEditorUndoObj::NewStep() {
-  auto step = std::make_unique<TUndoData>();
-  CaretOf(*FRows, step->CaretRow, step->CaretCol);
-  TUndoData* result = step.get();
-  FUndoList.AddStep(step.release());
+  TUndoData& step = FUndoList.emplace_back();
+  CaretOf(*FRows, step.CaretRow, step.CaretCol);
   // Never the step just made, whatever the maximum says: the caller fills it.
-  if (FUndoList.Count() > std::max(1, FUndoListMax)) FUndoList.DeleteStep(0);
-  if (!FReplaying) FRedoList.ClearSteps();
-  return result;
+  if (FUndoList.size() > static_cast<size_t>(std::max(1, FUndoListMax))) FUndoList.pop_front();
+  if (!FReplaying) FRedoList.clear();
+  return &step;
 }
 
 void TEditorUndoObj::PushRedo(const TUndoData& Step) {
-  auto copy = std::make_unique<TUndoData>();
-  CaretOf(*FRows, copy->CaretRow, copy->CaretCol);
-  copy->Row = Step.Row;
-  copy->RowCount = Step.RowCount;
-  copy->OldEndKind = Step.OldEndKind;
-  copy->OldText = Step.OldText;
-  copy->OldShapes = Step.OldShapes;
-  FRedoList.AddStep(copy.release());
+  TUndoData& copy = FRedoList.emplace_back();
+  CaretOf(*FRows, copy.CaretRow, copy.CaretCol);
+  copy.Row = Step.Row;
+  copy.RowCount = Step.RowCount;
+  copy.OldEndKind = Step.OldEndKind;
+  copy.OldText = Step.OldText;
+  copy.OldShapes = Step.OldShapes;
 }
 
 void TEditorUndoObj::Clear() {
-  FRedoList.ClearSteps();
-  FUndoList.ClearSteps();
+  FRedoList.clear();
+  FUndoList.clear();
 }
 
 TEditorUndoObj::TApplied TEditorUndoObj::Apply(const TUndoData& Step) {
@@ -117,10 +93,9 @@ void TEditorUndoObj::Redo() {
   Replay(FRedoList, false);
 }
 
-void TEditorUndoObj::Replay(TUndoDataList& From, bool Undoing) {
-  if (From.Count() == 0) return;
-  const int index = From.Count() - 1;
-  TUndoData* s = From.Step(index);
+void TEditorUndoObj::Replay(TUndoSteps& From, bool Undoing) {
+  if (From.empty()) return;
+  TUndoData* s = &From.back();
   TDocumentEditor* e = FRows->FocusedEditor();
   if (e) e->HideCaret();
   TFinally show([e] {
@@ -149,7 +124,7 @@ void TEditorUndoObj::Replay(TUndoDataList& From, bool Undoing) {
       u->OldText = std::move(a.OldText);
       u->OldShapes = std::move(a.OldShapes);
     }
-    From.DeleteStep(index);
+    From.pop_back();
   }
   if (e) {
     e->SetRow(caretRow);

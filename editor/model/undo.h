@@ -8,11 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "editor/model/row_attribute.h"
-#include "platform/portable/pointer_list.h"
+#include "platform/portable/object.h"
 
 namespace tarn {
 
@@ -35,22 +36,10 @@ struct TUndoData {
   std::vector<uint32_t> OldShapes;
 };
 
-// A list of steps that owns them: deleting or clearing frees them.
-class TUndoDataList : public TList {
- public:
-  TUndoDataList() = default;
-  TUndoDataList(const TUndoDataList&) = delete;
-  TUndoDataList& operator=(const TUndoDataList&) = delete;
-  ~TUndoDataList() override { ClearSteps(); }
-
-  TUndoData* Step(int Index) const { return static_cast<TUndoData*>(Items(Index)); }
-  // Appends a step and takes it over; returns its index.
-  int AddStep(TUndoData* Step);
-  void ClearSteps();
-  void DeleteStep(int Index);
-  void Delete(int Index) override { DeleteStep(Index); }
-  void Clear() override { ClearSteps(); }
-};
+// A stack of steps, oldest first; the steps are values, so dropping one frees
+// it. References to the steps stay valid while others are added at the back
+// or dropped at the front.
+using TUndoSteps = std::deque<TUndoData>;
 
 class TEditorUndoObj : public TObject {
  public:
@@ -62,15 +51,15 @@ class TEditorUndoObj : public TObject {
   int UndoListMax() const { return FUndoListMax; }
   void SetUndoListMax(int Value) { FUndoListMax = Value; }
   bool Replaying() const { return FReplaying; }
-  const TUndoDataList& RedoList() const { return FRedoList; }
-  const TUndoDataList& UndoList() const { return FUndoList; }
+  const TUndoSteps& RedoList() const { return FRedoList; }
+  const TUndoSteps& UndoList() const { return FUndoList; }
 
   // A new step on the undo stack, with the focused editor's caret, for the
   // caller to fill; drops the oldest step beyond UndoListMax and, unless a
   // redo is being recorded, empties the redo stack.
   virtual TUndoData* NewStep();
-  virtual bool CanRedo() const { return FRedoList.Count() > 0; }
-  virtual bool CanUndo() const { return FUndoList.Count() > 0; }
+  virtual bool CanRedo() const { return !FRedoList.empty(); }
+  virtual bool CanUndo() const { return !FUndoList.empty(); }
   virtual void Redo();
   virtual void Undo();
   // A copy of the step's range and old text on the redo stack, with the
@@ -91,13 +80,13 @@ class TEditorUndoObj : public TObject {
   // Applies the newest step of From with the caret hidden and the rows in
   // one update bracket, records its inverse on the other stack, drops it
   // from From and puts the caret where the step had it.
-  void Replay(TUndoDataList& From, bool Undoing);
+  void Replay(TUndoSteps& From, bool Undoing);
 
   TEditorScreenStrings* FRows;
   int FUndoListMax = 64;
   bool FReplaying = false;
-  TUndoDataList FRedoList;
-  TUndoDataList FUndoList;
+  TUndoSteps FRedoList;
+  TUndoSteps FUndoList;
 };
 
 }  // namespace tarn

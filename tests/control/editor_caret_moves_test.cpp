@@ -198,7 +198,8 @@ TEST(EditorCaretMoves, SetRowRepeatedOnThePlaceAfterTheTextRenormalises) {
 }
 
 TEST(EditorCaretMoves, RulerMarksFollowTheCaretColumn) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   editor.Ruler().SetVisible(true);
   editor.Caret().FreeCaret = false;
   SetText(editor, "abcdef\r\nab");

@@ -189,16 +189,17 @@ TEST_F(EditorCaret, ScrollingIntoViewJumpsAQuarterWidthHorizontally) {
 }
 
 TEST_F(EditorCaret, KeyRepeatDefersTheCompositionWindow) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   PlaceFocused(editor);
   SetText(editor, "abcdef");
   const int before = Window(editor).CompositionWindowCount();
-  editor.FKeyRepeating = true;
+  editor.FCaretState.KeyRepeating = true;
   editor.SetCol(3);
   EXPECT_TRUE(editor.CaretMovePending());
   EXPECT_EQ(Window(editor).CompositionWindowCount(), before);
   EXPECT_EQ(Headless.Caret()->Pos.X, editor.TextLeft() + 24) << "the caret itself moves";
-  editor.FKeyRepeating = false;
+  editor.FCaretState.KeyRepeating = false;
   editor.UpdateImeWindow();
   EXPECT_FALSE(editor.CaretMovePending());
   EXPECT_EQ(Window(editor).CompositionForm().ptCurrentPos.X, editor.TextLeft() + 24);
@@ -219,7 +220,8 @@ TEST_F(EditorCaret, AFontChangeBringsTheViewBackToTheLeftEdge) {
 }
 
 TEST_F(EditorCaret, TheUnderlineFollowsTheCaretRow) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   PlaceFocused(editor);
   editor.Marks().Underline().SetVisible(true);
   SetText(editor, "a\r\nb\r\nc\r\n");

@@ -19,8 +19,11 @@
 
 namespace tarn::test {
 
+// Made with TEditor::Create, as every descendant is.
 class TTestEditor : public TEditor {
  public:
+  explicit TTestEditor(TCreation Key) : TEditor(Key) {}
+
   // The calls of the ruler-mark hooks, as "erase 3" / "draw 4".
   std::vector<std::string> MarkCalls;
   // Senders of SettingsChanged, in order.
@@ -28,12 +31,8 @@ class TTestEditor : public TEditor {
   int EraseUnderlineCalls = 0;
   int DrawUnderlineCalls = 0;
 
-  using TEditor::FColKept;
-  using TEditor::FCursorKind;
-  using TEditor::FKeptCol;
-  using TEditor::FKeyRepeating;
-  using TEditor::FSelDragState;
-  using TEditor::FSelectionState;
+  using TEditor::FCaretState;
+  using TEditor::FSelection;
 
   void SettingsChanged(TObject* Sender) override {
     SettingsSenders.push_back(Sender);

@@ -221,7 +221,8 @@ TEST_F(EditorGeometry, TopRowIsReclampedWhenTheTextShrinks) {
 }
 
 TEST_F(EditorGeometry, TopRowAndTopColClampToTheirRanges) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   SetText(editor, Lines(30, true));
   int topRowChanges = 0, topColChanges = 0;

@@ -1,5 +1,6 @@
 // A new editor's defaults, its properties' setter rules and its window's
 // creation parameters.
+#include "editor/control/view/editor_screen.h"
 #include "editor_fixture.h"
 
 namespace tarn::test {
@@ -57,23 +58,29 @@ TEST_F(EditorLifecycle, UndoListMaxKeepsAtLeast64) {
 }
 
 TEST_F(EditorLifecycle, ReadOnlyIsRefusedWhileTheSelectionIsDragged) {
-  TTestEditor editor;
-  editor.FSelDragState = 2;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
+  editor.FSelection.Select();
+  ASSERT_TRUE(editor.FSelection.Press());
+  ASSERT_TRUE(editor.FSelection.StartDrag());
   editor.SetReadOnly(true);
   EXPECT_FALSE(editor.ReadOnly());
-  editor.FSelDragState = 1;
+  // Pressed inside the selection without dragging yet.
+  editor.FSelection.Release();
+  editor.FSelection.Press();
   editor.SetReadOnly(true);
   EXPECT_TRUE(editor.ReadOnly());
-  editor.FSelDragState = 2;
+  editor.FSelection.StartDrag();
   editor.SetReadOnly(false);
   EXPECT_TRUE(editor.ReadOnly());
 }
 
 TEST_F(EditorLifecycle, ReadOnlyWithASelectionShowsTheDefaultCursor) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   editor.SetCursor(crArrow);
-  editor.FSelectionState = 2;
+  editor.FSelection.Select();
   editor.Caret().Cursors().DefaultCursor = crHandPoint;
   editor.SetReadOnly(true);
   EXPECT_EQ(editor.Cursor(), crHandPoint);
@@ -172,6 +179,70 @@ TEST_F(EditorLifecycle, DestroyingTheFocusedEditorTakesItsCaret) {
     ASSERT_NE(Headless.Caret(), nullptr);
   }
   EXPECT_EQ(Headless.Caret(), nullptr);
+}
+
+// A descendant whose factories must take part in its construction, made
+// with TEditor::Create.
+class TFactoryEditor : public TEditor {
+ public:
+  // The rows and the screen it makes.
+  class TOwnRows : public TEditorScreenStrings {};
+  class TCountingScreen : public TEditorScreen {
+   public:
+    using TEditorScreen::TEditorScreen;
+    void Update() override { ++Updates; }
+    int Updates = 0;
+  };
+
+  TFactoryEditor(TCreation Key, std::vector<std::string>& Calls) : TEditor(Key), FCalls(Calls) {}
+  TCountingScreen& Screen() { return static_cast<TCountingScreen&>(*FScreen); }
+
+ protected:
+  void Initialize() override {
+    FCalls.push_back("Initialize");
+    TEditor::Initialize();
+  }
+  TCharSet DefaultDelimiters() override {
+    FCalls.push_back("DefaultDelimiters");
+    TCharSet set = tarn::DefaultDelimiters();
+    set.Exclude(' ');
+    return set;
+  }
+  std::shared_ptr<TEditorScreenStrings> CreateRows() override {
+    FCalls.push_back("CreateRows");
+    return std::make_shared<TOwnRows>();
+  }
+  std::unique_ptr<TEditorScreen> CreateScreen() override {
+    FCalls.push_back("CreateScreen");
+    return std::make_unique<TCountingScreen>(*this);
+  }
+
+ private:
+  std::vector<std::string>& FCalls;
+};
+
+TEST_F(EditorLifecycle, CreateRunsTheDescendantsFactories) {
+  std::vector<std::string> calls;
+  std::unique_ptr<TFactoryEditor> editor = TEditor::Create<TFactoryEditor>(calls);
+  EXPECT_EQ(calls, (std::vector<std::string>{"Initialize", "DefaultDelimiters", "CreateRows",
+                                             "CreateScreen"}));
+  EXPECT_NE(dynamic_cast<TFactoryEditor::TOwnRows*>(editor->Rows()), nullptr);
+  EXPECT_EQ(editor->Rows()->OwnerEditor(), editor.get());
+  // The parts it made are the ones in use: the screen hears of changes and
+  // the cell maps use its delimiters (a space is no delimiter).
+  SetText(*editor, "a b\r\n");
+  EXPECT_GE(editor->Screen().Updates, 1);
+  EXPECT_EQ(editor->CellMap(0), "111");
+  // The rest of the construction ran as for a plain editor.
+  EXPECT_EQ(editor->Font().Name(), "FixedSys");
+  EXPECT_NE(editor->Rows()->ParserClass(), nullptr);
+}
+
+TEST_F(EditorLifecycle, APlainEditorUsesTheDefaultFactories) {
+  TEditor editor;
+  SetText(editor, "a b\r\n");
+  EXPECT_EQ(editor.CellMap(0), "121");
+  EXPECT_EQ(typeid(*editor.Rows()), typeid(TEditorScreenStrings));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace {
 using EditorNotifications = EditorTest;
 
 TEST_F(EditorNotifications, EachSettingsChangeArrivesOnceFromItsObject) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   struct TCase {
     const char* Name;
@@ -177,6 +178,65 @@ TEST_F(EditorNotifications, AnAssignedMarginCannotBreakTheUnderlineHeight) {
   EXPECT_EQ(editor.Margin().Left(), 5);
   EXPECT_EQ(editor.Margin().UnderlineHeight, 1);
   EXPECT_EQ(editor.RowHeight(), 17);
+}
+
+// The Lines' update bracket as the editor control carries it out: caret and
+// underline hidden and the caret held in place for the whole bracket, all
+// of it undone at the end, with the caret placed after the edits.
+TEST_F(EditorNotifications, TheLinesBracketHoldsTheCaretUntilItCloses) {
+  TEditor editor;
+  PlaceFocused(editor);
+  editor.Marks().Underline().SetVisible(true);
+  SetText(editor, "one\r\n");
+  ASSERT_TRUE(editor.CaretShown());
+  editor.Lines().BeginUpdate();
+  EXPECT_EQ(editor.CaretHideCount(), 1);
+  EXPECT_EQ(editor.UnderlineHideCount(), 1);
+  EXPECT_TRUE(editor.CaretUpdateLocked());
+  EXPECT_FALSE(editor.CaretShown());
+  editor.Lines().Add("two");
+  editor.Lines().Add("three");
+  EXPECT_FALSE(editor.CaretShown()) << "still held";
+  editor.Lines().EndUpdate();
+  EXPECT_EQ(editor.CaretHideCount(), 0);
+  EXPECT_EQ(editor.UnderlineHideCount(), 0);
+  EXPECT_FALSE(editor.CaretUpdateLocked());
+  EXPECT_TRUE(editor.CaretShown());
+  EXPECT_EQ(editor.Row(), 3) << "after the last line written";
+  EXPECT_EQ(editor.Lines().Count(), 3);
+}
+
+// A shrinking text moves the caret and top row of every editor on it back
+// onto the text, and the last row without a line break holds the caret.
+TEST_F(EditorNotifications, AShrinkingTextClampsTheCaretToTheLastRow) {
+  TEditor editor;
+  Place(editor, 400, 120);
+  SetText(editor, "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\n");
+  editor.SetTopRow(8);
+  editor.SetRow(10);
+  ASSERT_EQ(editor.TopRow(), 8);
+  editor.Rows()->ReplaceRows(2, 8, "x");
+  EXPECT_EQ(editor.RowCount(), 3);
+  EXPECT_EQ(editor.Row(), 2) << "on the last row: the text has no final line break";
+  EXPECT_EQ(editor.TopRow(), 2);
+}
+
+// What the document reads from the editor that owns it follows the
+// editor's settings and window.
+TEST_F(EditorNotifications, TheDocumentLayoutFollowsTheEditor) {
+  TEditor editor;
+  Place(editor);
+  SetText(editor, std::string(200, 'x') + "\r\n" + "a\r\nb\r\nc\r\n");
+  editor.Caret().SetTabSpaceCount(4);
+  editor.View().Brackets().Add();
+  editor.SetTopRow(2);
+  const TDocumentLayout layout = editor.Layout();
+  EXPECT_EQ(layout.TabSpaceCount, 4);
+  EXPECT_EQ(layout.Delimiters, &editor.Delimiters());
+  EXPECT_EQ(layout.RowHeight, editor.RowHeight());
+  EXPECT_EQ(layout.ScreenHeight, editor.ScreenHeight());
+  EXPECT_EQ(layout.TopRow, 2);
+  EXPECT_EQ(layout.BracketCount, 1);
 }
 
 }  // namespace

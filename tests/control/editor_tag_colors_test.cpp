@@ -21,7 +21,8 @@ void AddItems(TEditor& Editor) {
 }
 
 TEST_F(EditorTagColors, FollowTheItemsAndTheEditorsColour) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   EXPECT_EQ(editor.TagColor(0), nullptr);  // no items yet
   AddItems(editor);
@@ -44,7 +45,8 @@ TEST_F(EditorTagColors, FollowTheItemsAndTheEditorsColour) {
 }
 
 TEST_F(EditorTagColors, HtmlModeAlignsTheBackgroundsAtOnceAndPlainModeNever) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   AddItems(editor);
   TEditorColors& colors = editor.View().Colors();
@@ -68,7 +70,12 @@ TEST_F(EditorTagColors, HtmlModeAlignsTheBackgroundsAtOnceAndPlainModeNever) {
 // aligns its own backgrounds, whichever editor changed the class, and an
 // editor that comes to show an HTML document aligns them as it does.
 TEST_F(EditorTagColors, EveryEditorOfTheDocumentFollowsItsTokenizerClass) {
-  TTestEditor first, second, third;
+  auto firstOwned = TEditor::Create<TTestEditor>();
+  auto secondOwned = TEditor::Create<TTestEditor>();
+  auto thirdOwned = TEditor::Create<TTestEditor>();
+  TTestEditor& first = *firstOwned;
+  TTestEditor& second = *secondOwned;
+  TTestEditor& third = *thirdOwned;
   for (TTestEditor* e : {&first, &second, &third}) {
     Place(*e);
     e->View().Colors().Str().SetBkColor(clNavy);
@@ -84,7 +91,8 @@ TEST_F(EditorTagColors, EveryEditorOfTheDocumentFollowsItsTokenizerClass) {
 }
 
 TEST_F(EditorTagColors, TokenizingATagChangesNothingAndRepaintsNothing) {
-  TTestEditor editor;
+  auto owned = TEditor::Create<TTestEditor>();
+  TTestEditor& editor = *owned;
   Place(editor);
   AddItems(editor);
   editor.View().SetQuotation("\"");

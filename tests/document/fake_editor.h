@@ -1,18 +1,17 @@
-// A recording stand-in for the editor control: it implements the editor side
-// of a document, keeps a caret and a top row with the caret primitives'
-// clamping rules, and logs each call so that tests can check what the row
-// list, the undo engine and the Lines facade asked of their editors.
+// A recording stand-in for the editor control: the windowless editor of a
+// document (its caret and top row with the caret primitives' clamping rules)
+// that logs each call, so that tests can check what the row list, the undo
+// engine and the Lines facade asked of their editors.
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "editor/text/cell_map.h"
-#include "editor/model/document_editor.h"
-#include "editor/model/editor_strings.h"
+#include "editor/model/plain_document_editor.h"
 #include "editor/model/screen_strings.h"
 #include "editor/parser/parser_options.h"
 
@@ -28,28 +27,17 @@ struct TSeenChange {
   bool operator==(const TSeenChange&) const = default;
 };
 
-class TFakeEditor : public TDocumentEditor {
+class TFakeEditor : public TPlainDocumentEditor {
  public:
   // A new row list with this editor attached, as the editor control's
-  // construction makes it ...
-  TFakeEditor() : FRows(new TEditorScreenStrings) { FRows->AddEditor(this); }
-  // ... or attached to another editor's rows.
-  explicit TFakeEditor(TEditorScreenStrings* Rows) : FRows(Rows) { FRows->AddEditor(this); }
-  ~TFakeEditor() override {
-    if (FRows) FRows->RemoveEditor(this);
-  }
-  TFakeEditor(const TFakeEditor&) = delete;
-  TFakeEditor& operator=(const TFakeEditor&) = delete;
+  // construction makes it, or attached to another editor's rows, which it
+  // then holds too.
+  TFakeEditor() = default;
+  explicit TFakeEditor(std::shared_ptr<TEditorScreenStrings> Rows)
+      : TPlainDocumentEditor(std::move(Rows)) {}
 
-  TEditorScreenStrings& Doc() { return *FRows; }
-  TEditorStrings& Lines() { return FLines; }
-  // Detaches without deleting the editor (as an editor that starts sharing
-  // another list does).
-  void Detach() {
-    TEditorScreenStrings* rows = FRows;
-    FRows = nullptr;
-    rows->RemoveEditor(this);
-  }
+  TEditorScreenStrings& Doc() { return Document(); }
+  const std::shared_ptr<TEditorScreenStrings>& SharedDoc() const { return SharedDocument(); }
 
   // ---- recorded state ----
   std::vector<std::string> Log;
@@ -82,52 +70,42 @@ class TFakeEditor : public TDocumentEditor {
     return static_cast<int>(std::count(Log.begin(), Log.end(), Entry));
   }
 
-  // ---- TDocumentEditor ----
-  TEditorScreenStrings* Rows() const override { return FRows; }
+  // ---- TDocumentEditor: the plain editor's caret rules, each call logged ----
   void RowsChanged() override {
     Log.push_back("RowsChanged");
-    Changes.push_back({FRows->Changed(), FRows->ChangeFirstRow(), FRows->ChangeOldRows(),
-                       FRows->ChangeNewRows(), FRows->ChangeReparsed()});
+    TEditorScreenStrings& rows = Document();
+    Changes.push_back({rows.Changed(), rows.ChangeFirstRow(), rows.ChangeOldRows(),
+                       rows.ChangeNewRows(), rows.ChangeReparsed()});
   }
-  int Row() const override { return FRow; }
-  int Col() const override { return FCol; }
-  int TopRow() const override { return FTopRow; }
+  void InvalidateRowText(int Row) override { InvalidatedRows.push_back(Row); }
+  void Repaint(bool ScrollBars) override {
+    if (ScrollBars) {
+      Log.push_back("UpdateScrollBars");
+      ++ScrollBarUpdates;
+    }
+    Log.push_back("Invalidate");
+    ++Invalidates;
+  }
+  void CancelSelection() override {
+    Log.push_back("CancelSelection");
+    Selected = false;
+  }
   void SetRow(int Value) override {
     Log.push_back("SetRow " + std::to_string(Value));
-    const int n = FRows->Count();
-    FRow = std::clamp(Value, 0, n);
-    if (FRow == n && n > 0 && FRows->EndKind(n - 1) == ekEndOfText) FRow = n - 1;
+    TPlainDocumentEditor::SetRow(Value);
   }
   void SetCol(int Value) override {
     Log.push_back("SetCol " + std::to_string(Value));
-    FCol = std::clamp(Value, 0, 1000);
+    TPlainDocumentEditor::SetCol(Value);
   }
   void SetTopRow(int Value) override {
     Log.push_back("SetTopRow " + std::to_string(Value));
-    FTopRow = std::max(0, Value);
+    TPlainDocumentEditor::SetTopRow(Value);
   }
   void CaretFromOffset(int StartRow, int Offset) override {
     Log.push_back("CaretFromOffset " + std::to_string(StartRow) + " " + std::to_string(Offset));
-    // The caret primitive's walk over row contributions.
-    for (int i = std::max(0, StartRow); i < FRows->Count(); ++i) {
-      const int len = static_cast<int>(FRows->RowText(i).size());
-      const TEndKind kind = FRows->EndKind(i);
-      const int k = len + (kind == ekLineBreak ? 2 : kind == ekEndOfText ? 1 : 0);
-      if (Offset < k || kind == ekEndOfText) {
-        FRow = i;
-        FCol = std::min(Offset, len);
-        return;
-      }
-      Offset -= k;
-    }
-    FRow = FRows->Count();
-    FCol = 0;
+    TPlainDocumentEditor::CaretFromOffset(StartRow, Offset);
   }
-  void SetCaretUpdateLocked(bool Value) override {
-    Log.push_back(Value ? "Lock" : "Unlock");
-    CaretLocked = Value;
-  }
-  void UpdateCaret() override { Log.push_back("UpdateCaret"); }
   void HideCaret() override {
     Log.push_back("HideCaret");
     ++CaretHides;
@@ -136,56 +114,45 @@ class TFakeEditor : public TDocumentEditor {
     Log.push_back("ShowCaret");
     --CaretHides;
   }
-  void HideUnderline() override {
+  // The steps of the editor control's bracket, each logged.
+  void BeginRowsUpdate() override {
+    HideCaret();
     Log.push_back("HideUnderline");
     ++UnderlineHides;
+    Log.push_back("Lock");
+    CaretLocked = true;
+    if (IsVisible && HasHandle) {
+      Log.push_back("RedrawOff");
+      RedrawOn = false;
+    }
   }
-  void ShowUnderline() override {
+  bool EndRowsUpdate() override {
     Log.push_back("ShowUnderline");
     --UnderlineHides;
+    ShowCaret();
+    Log.push_back("Unlock");
+    CaretLocked = false;
+    Log.push_back("UpdateCaret");
+    if (IsVisible && HasHandle) {
+      Log.push_back("RedrawOn");
+      RedrawOn = true;
+    }
+    return IsVisible;
   }
-  bool HasSelection() const override { return Selected; }
-  void CancelSelection() override {
-    Log.push_back("CancelSelection");
-    Selected = false;
+  TDocumentLayout Layout() const override {
+    TDocumentLayout layout = TPlainDocumentEditor::Layout();
+    layout.TabSpaceCount = Tab;
+    layout.RowHeight = Height;
+    layout.ScreenHeight = Screen;
+    layout.BracketCount = View.BracketCount();
+    return layout;
   }
-  void InvalidateRowText(int Row) override { InvalidatedRows.push_back(Row); }
-  void Invalidate() override {
-    Log.push_back("Invalidate");
-    ++Invalidates;
-  }
-  void UpdateScrollBars() override {
-    Log.push_back("UpdateScrollBars");
-    ++ScrollBarUpdates;
-  }
-  bool Focused() const override { return IsFocused; }
-  bool Visible() const override { return IsVisible; }
-  bool HandleAllocated() const override { return HasHandle; }
-  void SetRedraw(bool On) override {
-    Log.push_back(On ? "RedrawOn" : "RedrawOff");
-    RedrawOn = On;
-  }
-  int RowHeight() const override { return Height; }
-  int ScreenHeight() const override { return Screen; }
-  bool LoadingFromStream() const override { return Loading; }
-  int TabSpaceCount() const override { return Tab; }
-  const TCharSet& Delimiters() const override { return FDelimiters; }
   TParserEditor* ParserEditor() override { return &View; }
-  int BracketCount() const override { return View.BracketCount(); }
+  bool LoadingFromStream() const override { return Loading; }
+  bool Focused() const override { return IsFocused; }
 
-  // Puts the caret without logging, for test set-up.
-  void PlaceCaret(int Row, int Col) {
-    FRow = Row;
-    FCol = Col;
-  }
-
- private:
-  TEditorScreenStrings* FRows;
-  TEditorStrings FLines{this};
-  int FRow = 0;
-  int FCol = 0;
-  int FTopRow = 0;
-  TCharSet FDelimiters = DefaultDelimiters();
+  // Puts the caret without logging or clamping, for test set-up.
+  void PlaceCaret(int Row, int Col) { StoreCaret(Row, Col); }
 };
 
 // A fake editor whose change handler fails once Fail is set, for checking

@@ -23,14 +23,16 @@ class TProbeRows : public TEditorScreenStrings {
 
 TEST(Document, ASharedListOutlivesItsFirstEditorAndGoesWithTheLast) {
   bool destroyed = false;
-  auto* rows = new TProbeRows(destroyed);
+  auto rows = std::make_shared<TProbeRows>(destroyed);
   auto first = std::make_unique<TFakeEditor>(rows);
   auto second = std::make_unique<TFakeEditor>(rows);
+  TProbeRows* list = rows.get();
+  rows.reset();  // held by the editors alone
   first->Lines().Add("shared");
-  EXPECT_EQ(rows->OwnerEditor(), first.get());
+  EXPECT_EQ(list->OwnerEditor(), first.get());
   first.reset();
   EXPECT_FALSE(destroyed);
-  EXPECT_EQ(rows->OwnerEditor(), second.get());
+  EXPECT_EQ(list->OwnerEditor(), second.get());
   EXPECT_EQ(second->Lines().Text(), "shared\r\n");
   second.reset();
   EXPECT_TRUE(destroyed);
@@ -38,8 +40,8 @@ TEST(Document, ASharedListOutlivesItsFirstEditorAndGoesWithTheLast) {
 
 TEST(Document, FocusedEditorIsTheFirstWithTheFocusElseTheOwner) {
   TFakeEditor a;
-  TFakeEditor b(&a.Doc());
-  TFakeEditor c(&a.Doc());
+  TFakeEditor b(a.SharedDoc());
+  TFakeEditor c(a.SharedDoc());
   EXPECT_EQ(a.Doc().FocusedEditor(), &a);
   c.IsFocused = true;
   EXPECT_EQ(a.Doc().FocusedEditor(), &c);
@@ -54,7 +56,8 @@ TEST(Document, EditorsHearOfChangesInAttachOrder) {
   std::vector<std::string> order;
   class TOrdered : public TFakeEditor {
    public:
-    TOrdered(TEditorScreenStrings* Rows, std::vector<std::string>& Order, std::string Name)
+    TOrdered(std::shared_ptr<TEditorScreenStrings> Rows, std::vector<std::string>& Order,
+             std::string Name)
         : TFakeEditor(Rows), FOrder(Order), FName(std::move(Name)) {}
     void RowsChanged() override { FOrder.push_back(FName); }
 
@@ -62,7 +65,7 @@ TEST(Document, EditorsHearOfChangesInAttachOrder) {
     std::vector<std::string>& FOrder;
     std::string FName;
   };
-  auto* rows = new TEditorScreenStrings;
+  auto rows = std::make_shared<TEditorScreenStrings>();
   {
     TOrdered x(rows, order, "x");
     TOrdered y(rows, order, "y");
@@ -73,7 +76,7 @@ TEST(Document, EditorsHearOfChangesInAttachOrder) {
 
 TEST(Document, ClearPutsEveryCaretAtTheStartAndForgetsTheChange) {
   TFakeEditor a;
-  TFakeEditor b(&a.Doc());
+  TFakeEditor b(a.SharedDoc());
   a.Lines().SetText("one\r\ntwo\r\nthree");
   a.Lines().Add("four");
   a.PlaceCaret(2, 3);

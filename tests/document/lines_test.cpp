@@ -48,7 +48,7 @@ TEST_P(LineEditTest, RowsCaretAndOneUndoStep) {
   ASSERT_EQ(editor.Changes.size(), 1u);
   EXPECT_TRUE(editor.Changes[0].Changed);
 
-  EXPECT_EQ(editor.Doc().UndoObj().UndoList().Count(), 1);
+  EXPECT_EQ(editor.Doc().UndoObj().UndoList().size(), 1);
   editor.Doc().Undo();
   EXPECT_EQ(RowsOf(editor.Doc()), c.Before);
   EXPECT_EQ(editor.Doc().DocumentText(), before);
@@ -277,7 +277,7 @@ TEST(Lines, EditsInsideABracketNotifyOnce) {
   editor.Lines().EndUpdate();
   ASSERT_EQ(editor.Changes.size(), 1u);
   EXPECT_TRUE(editor.Changes[0].Changed);
-  EXPECT_EQ(editor.Doc().UndoObj().UndoList().Count(), 2);
+  EXPECT_EQ(editor.Doc().UndoObj().UndoList().size(), 2);
 }
 
 }  // namespace

@@ -65,8 +65,8 @@ TEST_P(ReplaceRowsTest, RowsStepAndChangeRecord) {
   Doc().ReplaceRows(c.First, c.Count, c.Text);
   EXPECT_EQ(RowsOf(Doc()), c.After);
 
-  ASSERT_EQ(Doc().UndoObj().UndoList().Count(), 1);
-  const TUndoData& u = *Doc().UndoObj().UndoList().Step(0);
+  ASSERT_EQ(Doc().UndoObj().UndoList().size(), 1);
+  const TUndoData& u = Doc().UndoObj().UndoList().front();
   EXPECT_EQ(u.Row, c.Step.Row);
   EXPECT_EQ(u.RowCount, c.Step.RowCount);
   EXPECT_EQ(u.OldEndKind, c.Step.OldEndKind);
@@ -349,13 +349,13 @@ TEST(ReplaceRows, EveryEditIsOneStepAndANewEditEmptiesTheRedoStack) {
   doc.ReplaceRows(0, 0, "a\r\n");
   doc.ReplaceRows(1, 0, "b\r\n");
   doc.ReplaceRows(2, 0, "c");
-  EXPECT_EQ(doc.UndoObj().UndoList().Count(), 3);
+  EXPECT_EQ(doc.UndoObj().UndoList().size(), 3);
   doc.Undo();
   doc.Undo();
-  EXPECT_EQ(doc.UndoObj().RedoList().Count(), 2);
+  EXPECT_EQ(doc.UndoObj().RedoList().size(), 2);
   doc.ReplaceRows(0, 1, "x\r\n");
   EXPECT_FALSE(doc.UndoObj().CanRedo());
-  EXPECT_EQ(doc.UndoObj().UndoList().Count(), 2);
+  EXPECT_EQ(doc.UndoObj().UndoList().size(), 2);
   EXPECT_EQ(doc.DocumentText(), "x\r\n");
 }
 

@@ -33,13 +33,13 @@ std::string TempFile(const std::string& Bytes) {
 struct TSnapshot {
   std::string Text;
   std::vector<int> EndKinds;
-  int UndoSteps;
+  size_t UndoSteps;
   bool operator==(const TSnapshot&) const = default;
 };
 
 TSnapshot Snap(TFakeEditor& Editor) {
   TEditorScreenStrings& rows = *Editor.Rows();
-  TSnapshot s{Editor.Lines().Text(), {}, rows.UndoObj().UndoList().Count()};
+  TSnapshot s{Editor.Lines().Text(), {}, rows.UndoObj().UndoList().size()};
   for (int i = 0; i < rows.Count(); ++i) s.EndKinds.push_back(rows.EndKind(i));
   return s;
 }
@@ -151,7 +151,7 @@ TEST_P(SizeLimits, LoadingAFile) {
     if (c.Fits) {
       editor_.Lines().LoadFromFile(path);
       EXPECT_LE(static_cast<int64_t>(editor_.Lines().Text().size()), 12) << c.Name;
-      EXPECT_EQ(editor_.Rows()->UndoObj().UndoList().Count(), 0) << c.Name;
+      EXPECT_EQ(editor_.Rows()->UndoObj().UndoList().size(), 0u) << c.Name;
       SetUp();
     } else {
       EXPECT_THROW(editor_.Lines().LoadFromFile(path), ETextTooLarge) << c.Name;

@@ -151,7 +151,7 @@ TEST_F(StatesTest, NothingIsComputedWhileTheOwnerIsLoading) {
 }
 
 TEST_F(StatesTest, ChangingTheTokenizerClassRecomputesAndRepaints) {
-  TFakeEditor other(&Doc());
+  TFakeEditor other(editor.SharedDoc());
   Fill(Many(5, "t"));
   editor.ClearLog();
   other.ClearLog();

@@ -17,7 +17,7 @@ TEST(Undo, TypingIntoAnEmptyDocumentAndBack) {
   TFakeEditor editor;
   TEditorScreenStrings& doc = editor.Doc();
   doc.ReplaceRows(0, 0, "k");
-  const TUndoData& step = *doc.UndoObj().UndoList().Step(0);
+  const TUndoData& step = doc.UndoObj().UndoList().front();
   EXPECT_EQ(step.RowCount, 1);
   EXPECT_EQ(step.OldEndKind, ekNone);
   doc.Undo();
@@ -25,7 +25,7 @@ TEST(Undo, TypingIntoAnEmptyDocumentAndBack) {
   EXPECT_FALSE(doc.UndoObj().CanUndo());
   doc.Redo();
   EXPECT_EQ(RowsOf(doc), (std::vector<TRow>{{"k", ekEndOfText}}));
-  EXPECT_EQ(doc.UndoObj().UndoList().Count(), 1);
+  EXPECT_EQ(doc.UndoObj().UndoList().size(), 1);
   EXPECT_FALSE(doc.UndoObj().CanRedo());
 }
 
@@ -83,11 +83,11 @@ TEST(Undo, TheStackKeepsUndoListMaxSteps) {
   TEditorScreenStrings& doc = editor.Doc();
   EXPECT_EQ(doc.UndoObj().UndoListMax(), 64);
   for (int i = 0; i < 65; ++i) editor.Lines().Add("line" + std::to_string(i));
-  EXPECT_EQ(doc.UndoObj().UndoList().Count(), 64);
+  EXPECT_EQ(doc.UndoObj().UndoList().size(), 64);
   for (int i = 0; i < 64; ++i) doc.Undo();
   EXPECT_FALSE(doc.UndoObj().CanUndo());
   EXPECT_EQ(editor.Lines().Text(), "line0\r\n");  // the oldest edit stays done
-  EXPECT_EQ(doc.UndoObj().RedoList().Count(), 64);
+  EXPECT_EQ(doc.UndoObj().RedoList().size(), 64);
 }
 
 TEST(Undo, LoweringTheMaximumKeepsTheCountWhereItWas) {
@@ -95,28 +95,28 @@ TEST(Undo, LoweringTheMaximumKeepsTheCountWhereItWas) {
   TEditorScreenStrings& doc = editor.Doc();
   for (int i = 0; i < 10; ++i) editor.Lines().Add("a");
   doc.UndoObj().SetUndoListMax(4);
-  EXPECT_EQ(doc.UndoObj().UndoList().Count(), 10);
+  EXPECT_EQ(doc.UndoObj().UndoList().size(), 10);
   editor.Lines().Add("b");
-  EXPECT_EQ(doc.UndoObj().UndoList().Count(), 10);
+  EXPECT_EQ(doc.UndoObj().UndoList().size(), 10);
   // Even a maximum of 0 leaves the step being made in place.
   doc.UndoObj().SetUndoListMax(0);
   for (int i = 0; i < 12; ++i) editor.Lines().Add("c");
-  EXPECT_EQ(doc.UndoObj().UndoList().Count(), 10);
+  EXPECT_EQ(doc.UndoObj().UndoList().size(), 10);
   doc.Undo();
   EXPECT_EQ(editor.Lines().Count(), 22);
 }
 
 TEST(Undo, TheFocusedEditorsCaretIsUsedAndRestored) {
   TFakeEditor a;
-  TFakeEditor b(&a.Doc());
+  TFakeEditor b(a.SharedDoc());
   TEditorScreenStrings& doc = a.Doc();
   a.Lines().SetText("aaaa\r\nbbbb\r\ncccc\r\n");
   a.PlaceCaret(0, 1);
   b.PlaceCaret(2, 3);
   b.IsFocused = true;
   doc.ReplaceRows(1, 1, "BB\r\n");
-  EXPECT_EQ(doc.UndoObj().UndoList().Step(0)->CaretRow, 2);
-  EXPECT_EQ(doc.UndoObj().UndoList().Step(0)->CaretCol, 3);
+  EXPECT_EQ(doc.UndoObj().UndoList().front().CaretRow, 2);
+  EXPECT_EQ(doc.UndoObj().UndoList().front().CaretCol, 3);
   b.PlaceCaret(0, 0);
   a.ClearLog();
   b.ClearLog();
@@ -132,8 +132,8 @@ TEST(Undo, TheFocusedEditorsCaretIsUsedAndRestored) {
   b.IsFocused = false;
   a.PlaceCaret(1, 2);
   doc.Redo();
-  EXPECT_EQ(doc.UndoObj().UndoList().Step(0)->CaretRow, 1);
-  EXPECT_EQ(doc.UndoObj().UndoList().Step(0)->CaretCol, 2);
+  EXPECT_EQ(doc.UndoObj().UndoList().front().CaretRow, 1);
+  EXPECT_EQ(doc.UndoObj().UndoList().front().CaretCol, 2);
 }
 
 // Everything that re-wraps or replaces the whole text empties both stacks.

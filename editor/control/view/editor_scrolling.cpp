@@ -14,17 +14,14 @@ void TEditor::SetTopRow(int Value) {
   auto underline = UnderlineHidden(*this);
   const int top = std::max(0, std::min(Value, RowCount()));
   // Scrolling by more than a screen only repaints it.
-  const int limit = FVisibleRows + 1;
+  const int limit = FGeometry.VisibleRows() + 1;
   const int d = std::clamp(FTopRow - top, -limit, limit);
   FTopRow = top;
   if (d == 0) return;
   // The left bar moves with the text.
   ScrollText(0, d * RowHeight(), Rect(0, TextTop(), ClientWidth(), ClientHeight()));
   SetScrollPos(SB_VERT, FTopRow, true);
-  if (FKeyRepeating)
-    FCaretMovePending = true;
-  else
-    UpdateImeWindow();
+  ImeFollowsCaret();
   DoTopRowChange();
 }
 
@@ -32,24 +29,21 @@ void TEditor::SetTopCol(int Value) {
   if (!HandleAllocated()) return;
   if (FRuler->Visible()) EraseRulerMark(FCol);
   auto caret = CaretHidden(*this);
-  const int left = std::max(0, std::min(Value, FMaxCols - FVisibleCols / 2));
-  const int d = (FTopCol - left) * FColWidth;
+  const int left = FGeometry.LimitTopCol(Value);
+  const int d = (FTopCol - left) * FGeometry.ColWidth();
   FTopCol = left;
   if (d == 0) return;
   // The ruler moves with the text.
   ScrollText(d, 0, Rect(TextLeft(), 0, ClientWidth(), ClientHeight()));
   SetScrollPos(SB_HORZ, FTopCol, true);
-  if (FKeyRepeating)
-    FCaretMovePending = true;
-  else
-    UpdateImeWindow();
+  ImeFollowsCaret();
   DoTopColChange();
 }
 
 void TEditor::ScrollText(int DX, int DY, const TRect& Clip) {
   if (!HandleAllocated()) return;
   auto underline = UnderlineHidden(*this);
-  FHorzOffset -= DX;
+  FGeometry.ScrollHorz(DX);
   // The uncovered part is invalidated without erasing and painted at once.
   ScrollWindowEx(DX, DY, nullptr, &Clip, SW_INVALIDATE);
   Update();

@@ -9,18 +9,18 @@
 namespace tarn {
 
 int TEditor::UnderlineY(int ARow) {
-  const int y = TextTop() + (ARow - FTopRow) * RowHeight() + FFontHeight;
+  const int y = TextTop() + (ARow - FTopRow) * RowHeight() + FGeometry.FontHeight();
   if (y <= TextTop() || y >= ClientHeight()) return -1;
   return y;
 }
 
 void TEditor::HideUnderline() {
-  if (++FUnderlineHideCount == 1 && FMarks->Underline().Visible() && !Selected())
+  if (FCaretState.UnderlineHides.Hide() && FMarks->Underline().Visible() && !Selected())
     EraseUnderline(FRow);
 }
 
 void TEditor::ShowUnderline() {
-  if (--FUnderlineHideCount == 0 && FMarks->Underline().Visible() && !Selected())
+  if (FCaretState.UnderlineHides.Show() && FMarks->Underline().Visible() && !Selected())
     DrawUnderline(FRow);
 }
 
@@ -45,9 +45,9 @@ void TEditor::EraseUnderline(int ARow) {
 }
 
 void TEditor::InvalidateRowText(int ARow) {
-  if (!HandleAllocated() || ARow < FTopRow || ARow > FTopRow + FVisibleRows) return;
+  if (!HandleAllocated() || ARow < FTopRow || ARow > FTopRow + FGeometry.VisibleRows()) return;
   const int top = TextTop() + (ARow - FTopRow) * RowHeight();
-  InvalidateRect(Rect(TextLeft(), top, ClientWidth(), top + FFontHeight), false);
+  InvalidateRect(Rect(TextLeft(), top, ClientWidth(), top + FGeometry.FontHeight()), false);
 }
 
 void TEditor::DoDrawLine(const TRect& ARect, int X, bool Selected, int ARow,
@@ -55,11 +55,8 @@ void TEditor::DoDrawLine(const TRect& ARect, int X, bool Selected, int ARow,
   if (OnDrawLine) OnDrawLine(this, Text, X, Y, ARow, ARect, Selected);
 }
 
-// The painting piece fills these: the text rows with their token colours
-// and the selection (Paint), the end-of-text and line-break marks.
+// The painting piece fills it: the text rows with their token colours, the
+// selection and the marks.
 void TEditor::Paint() {}
-void TEditor::DrawEofMark(int, int) {}
-void TEditor::DrawRetMark(int, int) {}
-void TEditor::DrawSelectedRetMark(int, int) {}
 
 }  // namespace tarn

@@ -11,10 +11,6 @@
 namespace tarn {
 namespace {
 
-int DecimalDigits(int N) {
-  return static_cast<int>(std::to_string(N).size());
-}
-
 bool Italic(const TEditorColor& Color) {
   return Color.Style().Contains(fsItalic);
 }
@@ -22,15 +18,15 @@ bool Italic(const TEditorColor& Color) {
 }  // namespace
 
 int TEditor::TextTop() const {
-  return FMargin->Top() + (FRuler->Visible() ? FRulerHeight : 0);
+  return FMargin->Top() + (FRuler->Visible() ? FGeometry.RulerHeight() : 0);
 }
 
 int TEditor::TextLeft() const {
-  return FMargin->Left() + (FLeftbar->Visible() ? FLeftbarWidth : 0);
+  return FMargin->Left() + (FLeftbar->Visible() ? FGeometry.LeftbarWidth() : 0);
 }
 
 int TEditor::RowHeight() const {
-  return FFontHeight + FMargin->Line() + FMargin->UnderlineHeight;
+  return FGeometry.FontHeight() + FMargin->Line() + FMargin->UnderlineHeight;
 }
 
 void TEditor::UpdateMetrics() {
@@ -38,9 +34,8 @@ void TEditor::UpdateMetrics() {
   TCanvas& canvas = Canvas();
   canvas.Font().Assign(&Font());
   const TTextMetric metric = canvas.TextMetrics();
-  FFontHeight = metric.tmHeight + metric.tmExternalLeading;
-  FColWidth = metric.tmAveCharWidth + FMargin->Character();
-  FCharSpacing.fill(FColWidth);
+  FGeometry.SetFont(metric.tmHeight, metric.tmExternalLeading, metric.tmAveCharWidth,
+                    FMargin->Character());
   if (FRuler->Visible()) CalcRulerHeight();
   if (FLeftbar->Visible()) {
     CalcLeftbarDigits();
@@ -48,62 +43,53 @@ void TEditor::UpdateMetrics() {
   }
   const bool horz = FScrollBars == ssHorizontal || FScrollBars == ssBoth;
   const int h = horz ? Platform().GetSystemMetrics(SM_CYHSCROLL) : 0;
-  // A font without height must not divide by zero.
-  FVisibleRows = std::max(1, (Height() - TextTop() - 5 - h) / std::max(1, RowHeight()));
+  FGeometry.FitRows(Height(), TextTop(), RowHeight(), h);
   CalcVisibleCols();
   const TEditorColors& c = FView->Colors();
-  FHasItalic = Font().Italic() || Italic(c.Ank()) || Italic(c.Comment()) || Italic(c.DBCS()) ||
-               Italic(c.Int()) || Italic(c.Mail()) || Italic(c.Str()) || Italic(c.Symbol()) ||
-               Italic(c.Reserve()) || Italic(c.Url());
+  bool italic = Font().Italic() || Italic(c.Ank()) || Italic(c.Comment()) || Italic(c.DBCS()) ||
+                Italic(c.Int()) || Italic(c.Mail()) || Italic(c.Str()) || Italic(c.Symbol()) ||
+                Italic(c.Reserve()) || Italic(c.Url());
   const TEditorBracketCollection& brackets = FView->Brackets();
-  for (int i = 0; i < brackets.Count() && !FHasItalic; ++i)
-    FHasItalic = Italic(brackets.Items(i)->ItemColor());
+  for (int i = 0; i < brackets.Count() && !italic; ++i)
+    italic = Italic(brackets.Items(i)->ItemColor());
+  FGeometry.SetHasItalic(italic);
 }
 
 void TEditor::CalcVisibleCols() {
   const bool vert = FScrollBars == ssVertical || FScrollBars == ssBoth;
   const int w = vert && TPlatform::Installed() ? Platform().GetSystemMetrics(SM_CXVSCROLL) : 0;
-  // Whole columns only, and none for a window narrower than the margins.
-  FVisibleCols =
-      FColWidth > 0 ? std::max(0, (Width() - TextLeft() - FColWidth / 2 - w) / FColWidth) : 0;
+  FGeometry.FitCols(Width(), TextLeft(), w);
 }
 
 bool TEditor::CalcLeftbarDigits() {
-  const int old = FLeftbarDigits;
   if (!HandleAllocated() || !FLeftbar->Visible() || !FLeftbar->ShowNumber()) {
-    FLeftbarDigits = FLeftbar->Column();
+    FGeometry.SetLeftbarColumns(FLeftbar->Column());
     return false;
   }
   const int last = RowCount() - 1;
   int n = FLeftbar->ShowNumberMode() == nmLine ? LineIndexOfRow(last) : last;
   if (RowEnd(last) != ekEndOfText) ++n;  // the empty place after a final line break
   if (!FLeftbar->ZeroBase()) ++n;
-  n = std::max(0, n);
-  FLeftbarDigits = std::min(8, std::max(FLeftbar->Column(), DecimalDigits(n)));
-  return FLeftbarDigits != old;
+  return FGeometry.SetLeftbarDigits(n, FLeftbar->Column());
 }
 
 void TEditor::CalcLeftbarWidth() {
-  FLeftbarWidth = FLeftbar->LeftMargin() + FLeftbarDigits * FColWidth + FLeftbar->RightMargin() + 2;
+  FGeometry.SetLeftbarWidth(FLeftbar->LeftMargin(), FLeftbar->RightMargin());
 }
 
 void TEditor::CalcRulerHeight() {
-  FRulerHeight = !FRuler->Visible() ? 0 : FRuler->Edge() ? 11 : 10;
+  FGeometry.SetRuler(FRuler->Visible(), FRuler->Edge());
 }
 
 void TEditor::UpdateScrollBars() {
   if (!HandleAllocated()) return;
-  FMaxTopRow = std::max(0, RowCount() + FVisibleRows - 2);
-  FTopRow = std::min(FTopRow, FMaxTopRow);
-  FMaxCols = kMaxCols;
-  FTopCol = std::min(FTopCol, kMaxCols - FVisibleCols / 2);
-  FHorzOffset = FTopCol * FColWidth;
+  FGeometry.LimitScroll(RowCount(), FTopRow, FTopCol);
   if (FScrollBars == ssVertical || FScrollBars == ssBoth) {
     TScrollInfo info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     info.nMin = 0;
-    info.nMax = std::max(FVisibleRows, FMaxTopRow);
-    info.nPage = static_cast<unsigned>(FVisibleRows);
+    info.nMax = std::max(FGeometry.VisibleRows(), FGeometry.MaxTopRow());
+    info.nPage = static_cast<unsigned>(FGeometry.VisibleRows());
     info.nPos = FTopRow;
     SetScrollInfo(SB_VERT, info, true);
   }
@@ -111,8 +97,8 @@ void TEditor::UpdateScrollBars() {
     TScrollInfo info;
     info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
     info.nMin = 0;
-    info.nMax = FVisibleCols / 2 + kMaxCols;
-    info.nPage = static_cast<unsigned>(FVisibleCols);
+    info.nMax = FGeometry.VisibleCols() / 2 + kMaxCols;
+    info.nPage = static_cast<unsigned>(FGeometry.VisibleCols());
     info.nPos = FTopCol;
     SetScrollInfo(SB_HORZ, info, true);
   }

@@ -44,7 +44,7 @@ void TEditor::HandleSize(TMessage& Message) {
 void TEditor::HandleFontChanged(TMessage& Message) {
   if (HandleAllocated()) {
     // Back to the left edge, where the new column width starts.
-    if (FHorzOffset > 0) SetCol(0);
+    if (FGeometry.HorzOffset() > 0) SetCol(0);
     UpdateMetrics();
     UpdateScrollBars();
     UpdateRuler();
@@ -68,7 +68,7 @@ void TEditor::HandleKillFocus(TMessage& Message) {
   DestroySystemCaret();
   // The caret no longer exists; the focus has already moved, so the hiding
   // above may not have applied.
-  FCaretShown = false;
+  FCaretState.Shown = false;
   Message.Result = 0;
 }
 

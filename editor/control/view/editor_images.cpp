@@ -1,8 +1,8 @@
-// TEditor: the nine off-screen images of the ruler, the left bar and the
-// corner. The images themselves exist from construction to destruction;
-// what is drawn into them, and their painting on the screen, is the ruler
-// and left-bar piece's, whose operations are the hooks below: until it
-// lands they draw nothing.
+// TEditor: the off-screen images of the ruler, the left bar and the corner
+// (TEditorImages, which exist as long as the editor). What is drawn into
+// them, and their painting on the screen, is the ruler and left-bar
+// piece's, whose operations are the hooks below: until it lands they draw
+// nothing.
 #include "editor/control/editor.h"
 #include "platform/portable/messages.h"
 #include "platform/window/platform.h"
@@ -10,19 +10,8 @@
 namespace tarn {
 
 void TEditor::CreateImages() {
-  for (auto* image : {&FLeftbarEdgeImage, &FCornerImage, &FRulerImage, &FRulerDigits, &FDigitFont,
-                      &FRulerEdgeImage, &FRulerGauge, &FRulerMarkImage, &FRulerMarkDigits})
-    *image = std::make_unique<TBitmap>();
-  FDigitHeight = 9;
-  FDigitWidth = 5;
   CreateDigitFont();
   CreateRulerEdge();
-}
-
-void TEditor::FreeImages() {
-  for (auto* image : {&FLeftbarEdgeImage, &FCornerImage, &FRulerImage, &FRulerDigits, &FDigitFont,
-                      &FRulerEdgeImage, &FRulerGauge, &FRulerMarkImage, &FRulerMarkDigits})
-    image->reset();
 }
 
 void TEditor::UpdateRuler() {
@@ -36,14 +25,14 @@ void TEditor::UpdateRuler() {
 // A whole number of gauges wider than the screen, so that a horizontal
 // scroll needs no new ticks.
 int TEditor::RulerImageWidth() {
-  const int gauge = FRuler->GaugeRange() * FColWidth;
+  const int gauge = FRuler->GaugeRange() * FGeometry.ColWidth();
   if (gauge <= 0) return 0;
   const int screen = TPlatform::Installed() ? Platform().GetSystemMetrics(SM_CXSCREEN) : 0;
   return gauge * (screen / gauge + 2);
 }
 
 // Hooks of the ruler and left-bar piece (digit glyphs, edge strips, gauge,
-// numbers, the caret-column mark, the left bar's numbers and its resizing).
+// the caret-column mark and the left bar's resizing).
 void TEditor::CreateDigitFont() {}
 void TEditor::CreateRulerEdge() {}
 void TEditor::CreateRulerDigits() {}
@@ -51,12 +40,8 @@ void TEditor::CreateLeftbarEdge() {}
 void TEditor::UpdateCornerImage() {}
 void TEditor::SizeRulerImages() {}
 void TEditor::DrawRulerGauge() {}
-void TEditor::DrawRulerNumbers() {}
 void TEditor::DrawRulerMark(int) {}
 void TEditor::EraseRulerMark(int) {}
-void TEditor::PaintRuler() {}
-void TEditor::PaintLeftbar(int, int) {}
-void TEditor::InvalidateLeftbar(int, int) {}
 void TEditor::ScrollLeftbarWidth(int, int) {}
 
 }  // namespace tarn
