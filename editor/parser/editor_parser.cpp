@@ -2,6 +2,7 @@
 // The handlers themselves are in text_handlers.cpp and dbcs_handlers.cpp.
 #include "editor/parser/editor_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <typeinfo>
@@ -69,8 +70,16 @@ void TEditorParser::ApplyRows(THandlerRows Rows, TParserProc* Methods, TDirectTa
 }
 
 void TEditorParser::MakeMethodTable() {
-  ApplyRows(TextRows(), FMethodTable, nullptr);
-  ApplyRows(DBCSRows(), FMethodTable, nullptr);
+  // The rows are the same for every object: applied once, copied after
+  // (a tokenizer is made for each change of the text).
+  using TMethods = std::array<TParserProc, 256>;
+  static const TMethods methods = [] {
+    TMethods m{};
+    ApplyRows(TextRows(), m.data(), nullptr);
+    ApplyRows(DBCSRows(), m.data(), nullptr);
+    return m;
+  }();
+  std::copy(methods.begin(), methods.end(), FMethodTable);
 }
 
 const TEditorParser::TDirectTable& TEditorParser::BaseDirectTable() {

@@ -57,7 +57,20 @@ TEditorParser::THandlerRows THTMLParser::HtmlRows() {
 
 void THTMLParser::MakeMethodTable() {
   TEditorParser::MakeMethodTable();
-  ApplyRows(HtmlRows(), FMethodTable, nullptr);
+  // The HTML rows over the base's, worked out once: the entries they set.
+  struct TRowsApplied {
+    TParserProc Methods[256] = {};
+    bool Set[256] = {};
+  };
+  static const TRowsApplied html = [] {
+    TRowsApplied a;
+    ApplyRows(HtmlRows(), a.Methods, nullptr);
+    for (const THandlerRow& row : HtmlRows())
+      for (int b = 0; b < 256; ++b) a.Set[b] = a.Set[b] || row.Bytes.Has(b);
+    return a;
+  }();
+  for (int b = 0; b < 256; ++b)
+    if (html.Set[b]) FMethodTable[b] = html.Methods[b];
 }
 
 const TEditorParser::TDirectTable* THTMLParser::DirectTable() const {
