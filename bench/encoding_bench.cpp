@@ -17,11 +17,10 @@
 namespace tarn {
 namespace {
 
-constexpr std::size_t kMiB = 1 << 20;
+constexpr size_t kMiB = 1 << 20;
 
 std::string Pair(unsigned row, unsigned cell) {
-  const TBytePair p =
-      JisPairToSjis(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(cell));
+  const TBytePair p = JisPairToSjis(static_cast<uint8_t>(row), static_cast<uint8_t>(cell));
   return {static_cast<char>(p.First), static_cast<char>(p.Second)};
 }
 
@@ -31,7 +30,7 @@ std::string Pair(unsigned row, unsigned cell) {
 // or as EUC that stays undecided to the end: every pair byte within A1-EF
 // (cells up to 6F), which EUC and Shift_JIS both allow, so the detector's
 // scan, look-ahead runs included, never stops early.
-std::string MakeProse(std::size_t size, bool undecidedEuc, std::uint32_t seed) {
+std::string MakeProse(size_t size, bool undecidedEuc, uint32_t seed) {
   std::mt19937 rng(seed);
   auto pick = [&rng](unsigned lo, unsigned hi) {
     return std::uniform_int_distribution<unsigned>(lo, hi)(rng);
@@ -90,7 +89,7 @@ std::string MakeProse(std::size_t size, bool undecidedEuc, std::uint32_t seed) {
   return s;
 }
 
-std::string MakeAsciiText(std::size_t size) {
+std::string MakeAsciiText(size_t size) {
   std::mt19937 rng(3);
   std::string s;
   s.reserve(size);
@@ -106,8 +105,8 @@ std::string MakeAsciiText(std::size_t size) {
 enum TTextKind { tkSjis, tkEuc, tkJis, tkUndecided, tkAscii, tkSjisLf };
 
 // Each text is made once per size and kept for the whole run.
-const std::string& Text(TTextKind kind, std::size_t mib) {
-  static std::map<std::pair<int, std::size_t>, std::unique_ptr<std::string>> cache;
+const std::string& Text(TTextKind kind, size_t mib) {
+  static std::map<std::pair<int, size_t>, std::unique_ptr<std::string>> cache;
   auto& slot = cache[{kind, mib}];
   if (!slot) {
     switch (kind) {
@@ -148,11 +147,11 @@ class TIconv {
     if (out.size() < in.size() * 3 + 64) out.resize(in.size() * 3 + 64);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
-    std::size_t srcLeft = in.size();
+    size_t srcLeft = in.size();
     char* dst = out.data();
-    std::size_t dstLeft = out.size();
-    if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return -1;
-    if (iconv(cd_, nullptr, nullptr, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return -1;
+    size_t dstLeft = out.size();
+    if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) return -1;
+    if (iconv(cd_, nullptr, nullptr, &dst, &dstLeft) == static_cast<size_t>(-1)) return -1;
     return static_cast<long>(out.size() - dstLeft);
   }
 
@@ -175,7 +174,7 @@ void RunIconv(benchmark::State& state, const std::string& in, const char* from, 
     }
     benchmark::DoNotOptimize(out.data());
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
 template <class F>
@@ -184,7 +183,7 @@ void RunOurs(benchmark::State& state, const std::string& in, F convert) {
     auto result = convert(in);
     benchmark::DoNotOptimize(result);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * in.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
 struct TCase {
@@ -250,8 +249,8 @@ const TCase kCases[] = {
      [](benchmark::State& st, const std::string& in) {
        RunOurs(st, in, [](const std::string& s) {
          std::string out(s.size(), '\0');
-         out.resize(static_cast<std::size_t>(
-             std::remove_copy(s.begin(), s.end(), out.begin(), '\r') - out.begin()));
+         out.resize(static_cast<size_t>(std::remove_copy(s.begin(), s.end(), out.begin(), '\r') -
+                                        out.begin()));
          return out;
        });
      }},
@@ -263,11 +262,11 @@ const TCase kCases[] = {
        RunOurs(st, in, [](const std::string& s) {
          std::string out;
          out.reserve(s.size() + s.size() / 16);
-         std::size_t p = 0;
+         size_t p = 0;
          while (p < s.size()) {
            const void* hit = std::memchr(s.data() + p, '\n', s.size() - p);
-           const std::size_t q =
-               hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - s.data()) : s.size();
+           const size_t q =
+               hit ? static_cast<size_t>(static_cast<const char*>(hit) - s.data()) : s.size();
            out.append(s, p, q - p);
            if (q == s.size()) break;
            out += "\r\n";
@@ -281,7 +280,7 @@ const TCase kCases[] = {
 // Registers every case at 1, 8 and 64 MiB, each followed by its baseline.
 const bool kRegistered = [] {
   for (const TCase& c : kCases) {
-    for (std::size_t mib : {1, 8, 64}) {
+    for (size_t mib : {1, 8, 64}) {
       const std::string name = std::string(c.name) + "/" + std::to_string(mib);
       const TTextKind kind = c.text;
       auto* ours = c.ours;

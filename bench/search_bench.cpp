@@ -15,7 +15,7 @@
 namespace tarn {
 namespace {
 
-constexpr std::size_t kTextSize = 100u << 20;
+constexpr size_t kTextSize = 100u << 20;
 
 // What the text holds at both ends; the search texts below all match it.
 const std::string kTarget = "全文検索ｴﾝｼﾞﾝTarn";
@@ -41,8 +41,8 @@ std::string MakeText() {
   std::mt19937 rng(2024);
   // Earlier words are the common ones.
   std::vector<double> weights;
-  for (std::size_t i = 0; i < words.size(); ++i) weights.push_back(1.0 / (1.0 + i * 0.3));
-  std::discrete_distribution<std::size_t> word(weights.begin(), weights.end());
+  for (size_t i = 0; i < words.size(); ++i) weights.push_back(1.0 / (1.0 + i * 0.3));
+  std::discrete_distribution<size_t> word(weights.begin(), weights.end());
   std::uniform_int_distribution<int> percent(0, 99), row(0x88, 0x9F), cell(0x40, 0xFC);
   std::string s = kTarget;
   s.reserve(kTextSize + 64);
@@ -90,8 +90,8 @@ const TCase kCases[] = {
 // from the last copy's start, to the first.
 void Search(benchmark::State& state, const TCase& c) {
   const std::string& text = Text();
-  const std::ptrdiff_t size = static_cast<std::ptrdiff_t>(text.size());
-  const std::ptrdiff_t target = static_cast<std::ptrdiff_t>(kTarget.size());
+  const ptrdiff_t size = static_cast<ptrdiff_t>(text.size());
+  const ptrdiff_t target = static_cast<ptrdiff_t>(kTarget.size());
   const bool down = c.options & soDown;
   for (auto _ : state) {
     TSearchPosition pos = down ? TSearchPosition{0, target} : TSearchPosition{size - target, 0};
@@ -102,19 +102,19 @@ void Search(benchmark::State& state, const TCase& c) {
       break;
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
 }
 
 // The last occurrence of the target starting before limit: memrchr on the
 // target's last byte, then a compare.
-std::size_t LastOccurrence(const std::string& text, std::size_t limit) {
-  const std::size_t n = kTarget.size();
+size_t LastOccurrence(const std::string& text, size_t limit) {
+  const size_t n = kTarget.size();
   const char last = kTarget.back();
-  std::size_t end = limit + n - 1;  // one past the last byte that may end a match
+  size_t end = limit + n - 1;  // one past the last byte that may end a match
   while (end >= n) {
     const void* hit = memrchr(text.data() + n - 1, last, end - (n - 1));
     if (!hit) break;
-    std::size_t at = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    size_t at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
     if (std::memcmp(text.data() + at + 1 - n, kTarget.data(), n) == 0) return at + 1 - n;
     end = at;
   }
@@ -123,12 +123,12 @@ std::size_t LastOccurrence(const std::string& text, std::size_t limit) {
 
 void Baseline(benchmark::State& state, bool down) {
   const std::string& text = Text();
-  const std::size_t target = kTarget.size();
+  const size_t target = kTarget.size();
   for (auto _ : state) {
-    std::size_t at;
+    size_t at;
     if (down) {
       const void* hit = memmem(text.data() + target, text.size() - target, kTarget.data(), target);
-      at = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data())
+      at = hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data())
                : std::string::npos;
     } else {
       at = LastOccurrence(text, text.size() - target);
@@ -139,8 +139,8 @@ void Baseline(benchmark::State& state, bool down) {
       break;
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
 }
 
 // The worst case of comparing at each candidate: 10 MB of "a" and a pattern
@@ -183,7 +183,7 @@ void WorstCase(benchmark::State& state, const TWorstCase& c) {
   const std::string& text = c.text();
   const std::string pattern = std::string(1000, 'a') + "b";
   const bool down = c.options & soDown;
-  const auto size = static_cast<std::ptrdiff_t>(text.size());
+  const auto size = static_cast<ptrdiff_t>(text.size());
   for (auto _ : state) {
     TSearchPosition pos = down ? TSearchPosition{0, 0} : TSearchPosition{size, 0};
     bool found = SearchText(text, pos, pattern, c.options);
@@ -193,7 +193,7 @@ void WorstCase(benchmark::State& state, const TWorstCase& c) {
       break;
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * size);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * size);
 }
 
 // Search/Forward's search over the run of "a".
@@ -208,8 +208,8 @@ void WorstCaseBaseline(benchmark::State& state) {
       break;
     }
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(text.size()));
 }
 
 const bool kRegistered = [] {

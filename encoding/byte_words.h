@@ -10,7 +10,7 @@
 
 namespace tarn::encoding_detail {
 
-using TWord = std::uint64_t;
+using TWord = uint64_t;
 
 inline constexpr TWord kOnes = 0x0101010101010101ull;
 inline constexpr TWord kHighBits = 0x8080808080808080ull;
@@ -31,12 +31,12 @@ inline bool HasZeroByte(TWord w) {
 }
 
 // Some byte of w equals b.
-inline bool HasByte(TWord w, std::uint8_t b) {
+inline bool HasByte(TWord w, uint8_t b) {
   return HasZeroByte(w ^ (kOnes * b));
 }
 
 // Some byte of w is below b; b must be at most 0x80.
-inline bool HasByteBelow(TWord w, std::uint8_t b) {
+inline bool HasByteBelow(TWord w, uint8_t b) {
   return ((w - kOnes * b) & ~w & kHighBits) != 0;
 }
 
@@ -58,12 +58,11 @@ inline unsigned FirstHighByte(TWord w) {
 // Copies the byte at p, and when eight bytes are left, the run of bytes below
 // 80 there (up to eight), to o; advances p and returns o past them. Writes up
 // to eight bytes at o.
-inline unsigned char* CopyAsciiRun(const unsigned char* s, std::size_t n, std::size_t& p,
-                                   unsigned char* o) {
+inline unsigned char* CopyAsciiRun(const unsigned char* s, size_t n, size_t& p, unsigned char* o) {
   if (p + 8 <= n) {
     const TWord w = LoadWord(s + p);
     StoreWord(o, w);
-    const std::size_t k = HasHighByte(w) ? FirstHighByte(w) : 8;
+    const size_t k = HasHighByte(w) ? FirstHighByte(w) : 8;
     p += k;
     return o + k;
   }

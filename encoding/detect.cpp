@@ -57,8 +57,7 @@ constexpr std::array<TLookAhead, 256> kLookAhead = [] {
 // The look-ahead scan after an undecided pair whose second byte is E0-EF,
 // from that byte at q: the bytes up to the next one below 40 may decide.
 // Returns the position at which the scan ended; the main scan goes on after it.
-inline std::size_t LookAhead(const unsigned char* s, std::size_t n, std::size_t q,
-                             TKanjiCode& result) {
+inline size_t LookAhead(const unsigned char* s, size_t n, size_t q, TKanjiCode& result) {
 #if TARN_ENCODING_SSE2
   q = SkipLookAhead(s, q, n);
 #endif
@@ -82,20 +81,20 @@ inline std::size_t LookAhead(const unsigned char* s, std::size_t n, std::size_t 
 
 TKanjiCode DetectKanjiCode(std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
+  const size_t n = text.size();
   if (n < 2) return kcNone;  // the only byte would be the last one, never classified
 
   // The last byte is left out of the binary check.
-  const std::size_t checked = std::min(BinaryCheckLength, n - 1);
-  for (std::size_t p = 0; p < checked; ++p) {
+  const size_t checked = std::min(BinaryCheckLength, n - 1);
+  for (size_t p = 0; p < checked; ++p) {
     if (IsBinaryByte(s[p])) return kcBinary;
   }
 
   // The byte at k, or 00 one past the end.
-  auto at = [s, n](std::size_t k) -> unsigned { return k < n ? s[k] : 0; };
+  auto at = [s, n](size_t k) -> unsigned { return k < n ? s[k] : 0; };
 
   TKanjiCode result = kcNone;
-  std::size_t p = 0;
+  size_t p = 0;
   // p + 1 < n: the last byte never starts a character, so s[p + 1] always exists.
   while ((result == kcNone || result == kcEucOrSjis) && p + 1 < n) {
 #if TARN_ENCODING_SSE2

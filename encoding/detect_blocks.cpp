@@ -18,18 +18,18 @@ constexpr bool Within(unsigned c, unsigned lo, unsigned hi) {
 
 // Per-byte facts about one block, bit i for byte i.
 struct TBlockMasks {
-  std::uint64_t leads;      // first bytes that take the next byte along (8E, A1-EF)
-  std::uint64_t deciding;   // first bytes that decide on their own, and escapes
-  std::uint64_t quiet;      // as first bytes: pairs that decide nothing
-  std::uint64_t both;       // as first bytes: pairs valid in EUC and Shift_JIS
-  std::uint64_t triggers;   // as first bytes: pairs that start a look-ahead scan
-  std::uint64_t look;       // bytes that end or decide a look-ahead scan
-  std::uint64_t lookStops;  // of those, the ones that end it (below 40)
+  uint64_t leads;      // first bytes that take the next byte along (8E, A1-EF)
+  uint64_t deciding;   // first bytes that decide on their own, and escapes
+  uint64_t quiet;      // as first bytes: pairs that decide nothing
+  uint64_t both;       // as first bytes: pairs valid in EUC and Shift_JIS
+  uint64_t triggers;   // as first bytes: pairs that start a look-ahead scan
+  uint64_t look;       // bytes that end or decide a look-ahead scan
+  uint64_t lookStops;  // of those, the ones that end it (below 40)
 };
 
 // The masks for any block, from every byte and the byte after it.
-TBlockMasks AnyBlockMasks(const unsigned char* s, const TVec* v, std::uint64_t controls,
-                          std::uint64_t escapes) {
+TBlockMasks AnyBlockMasks(const unsigned char* s, const TVec* v, uint64_t controls,
+                          uint64_t escapes) {
   TVec leadMask[4], decideMask[4], quietMask[4], bothMask[4], triggerMask[4], lookMask[4];
   TVec stopMask[4];
   for (int c = 0; c < 4; ++c) {
@@ -67,18 +67,18 @@ TBlockMasks AnyBlockMasks(const unsigned char* s, const TVec* v, std::uint64_t c
 TBlockScan ScanBlock(const unsigned char* s) {
   TVec v[4];
   for (int c = 0; c < 4; ++c) v[c] = Load(s + 16 * c);
-  const std::uint64_t high = Bits64(v[0], v[1], v[2], v[3]);
-  const std::uint64_t controls =
+  const uint64_t high = Bits64(v[0], v[1], v[2], v[3]);
+  const uint64_t controls =
       Bits64(AtMost(v[0], 0x07), AtMost(v[1], 0x07), AtMost(v[2], 0x07), AtMost(v[3], 0x07));
-  const std::uint64_t escapes =
+  const uint64_t escapes =
       Bits64(Equal(v[0], kEsc), Equal(v[1], kEsc), Equal(v[2], kEsc), Equal(v[3], kEsc));
   if ((high | controls | escapes) == 0) return {bsPassed, kBlock, false};
 
-  const std::uint64_t kana = Bits64(InRange(v[0], 0xA1, 0xDF), InRange(v[1], 0xA1, 0xDF),
-                                    InRange(v[2], 0xA1, 0xDF), InRange(v[3], 0xA1, 0xDF));
-  const std::uint64_t rowE = Bits64(InRange(v[0], 0xE0, 0xEF), InRange(v[1], 0xE0, 0xEF),
-                                    InRange(v[2], 0xE0, 0xEF), InRange(v[3], 0xE0, 0xEF));
-  const std::uint64_t x8E =
+  const uint64_t kana = Bits64(InRange(v[0], 0xA1, 0xDF), InRange(v[1], 0xA1, 0xDF),
+                               InRange(v[2], 0xA1, 0xDF), InRange(v[3], 0xA1, 0xDF));
+  const uint64_t rowE = Bits64(InRange(v[0], 0xE0, 0xEF), InRange(v[1], 0xE0, 0xEF),
+                               InRange(v[2], 0xE0, 0xEF), InRange(v[3], 0xE0, 0xEF));
+  const uint64_t x8E =
       Bits64(Equal(v[0], 0x8E), Equal(v[1], 0x8E), Equal(v[2], 0x8E), Equal(v[3], 0x8E));
   TBlockMasks m;
   if ((controls | escapes | (high & ~(kana | rowE | x8E))) != 0) {
@@ -89,17 +89,15 @@ TBlockScan ScanBlock(const unsigned char* s) {
     // follows from the masks of its second byte, which are the masks shifted
     // by one; the byte after the block is looked at on its own. Where that
     // byte is of another kind the pair is left to the byte-wise step.
-    const std::uint64_t below40 =
+    const uint64_t below40 =
         Bits64(AtMost(v[0], 0x3F), AtMost(v[1], 0x3F), AtMost(v[2], 0x3F), AtMost(v[3], 0x3F));
-    const std::uint64_t del =
+    const uint64_t del =
         Bits64(Equal(v[0], 0x7F), Equal(v[1], 0x7F), Equal(v[2], 0x7F), Equal(v[3], 0x7F));
     const unsigned after = s[kBlock];
-    auto second = [](std::uint64_t bits, bool last) {
-      return bits >> 1 | std::uint64_t{last} << 63;
-    };
-    const std::uint64_t yKana = second(kana, Within(after, 0xA1, 0xDF));
-    const std::uint64_t yE = second(rowE, Within(after, 0xE0, 0xEF));
-    const std::uint64_t yQuietLow = second(below40 | del, after < 0x40 || after == 0x7F);
+    auto second = [](uint64_t bits, bool last) { return bits >> 1 | uint64_t{last} << 63; };
+    const uint64_t yKana = second(kana, Within(after, 0xA1, 0xDF));
+    const uint64_t yE = second(rowE, Within(after, 0xE0, 0xEF));
+    const uint64_t yQuietLow = second(below40 | del, after < 0x40 || after == 0x7F);
     m.leads = high;
     m.deciding = 0;
     m.quiet = (x8E & (yKana | yQuietLow)) | (kana & yKana) | (rowE & (yKana | yE | yQuietLow));
@@ -112,10 +110,10 @@ TBlockScan ScanBlock(const unsigned char* s) {
   bool undecided = false;
   unsigned from = 0;  // the main scan is at this byte, a character boundary
   for (;;) {
-    const std::uint64_t ahead = ~BitsBelow(from);
-    const std::uint64_t seconds = SecondBytes(m.leads & ahead);
-    const std::uint64_t starts = m.leads & ahead & ~seconds;
-    const std::uint64_t events = (starts & ~m.quiet) | (m.deciding & ahead & ~seconds);
+    const uint64_t ahead = ~BitsBelow(from);
+    const uint64_t seconds = SecondBytes(m.leads & ahead);
+    const uint64_t starts = m.leads & ahead & ~seconds;
+    const uint64_t events = (starts & ~m.quiet) | (m.deciding & ahead & ~seconds);
     const unsigned at = events ? static_cast<unsigned>(std::countr_zero(events)) : 64;
     if (m.both & starts & BitsBelow(at)) undecided = true;
     if (at == 64) {
@@ -125,7 +123,7 @@ TBlockScan ScanBlock(const unsigned char* s) {
     if (!((m.triggers & starts) >> at & 1)) return {bsEvent, at, undecided};
     // An undecided pair with a look-ahead scan from its second byte.
     undecided = true;
-    const std::uint64_t scanned = m.look & ~BitsBelow(at + 1);
+    const uint64_t scanned = m.look & ~BitsBelow(at + 1);
     if (!scanned) return {bsLookAhead, kBlock, true};
     const auto end = static_cast<unsigned>(std::countr_zero(scanned));
     if (!(m.lookStops >> end & 1)) return {bsLookAhead, end, true};  // decides there
@@ -135,12 +133,12 @@ TBlockScan ScanBlock(const unsigned char* s) {
   }
 }
 
-std::size_t SkipLookAhead(const unsigned char* s, std::size_t q, std::size_t n) {
+size_t SkipLookAhead(const unsigned char* s, size_t q, size_t n) {
   while (q + 16 <= n) {
     const TVec v = Load(s + q);
-    const std::uint32_t stop = Bits(Or(Or(AtMost(v, 0x3F), InRange(v, 0x81, 0x8D)),
-                                       Or(InRange(v, 0x8F, 0x9C), InRange(v, 0xFD, 0xFE))));
-    if (stop) return q + static_cast<std::size_t>(std::countr_zero(stop));
+    const uint32_t stop = Bits(Or(Or(AtMost(v, 0x3F), InRange(v, 0x81, 0x8D)),
+                                  Or(InRange(v, 0x8F, 0x9C), InRange(v, 0xFD, 0xFE))));
+    if (stop) return q + static_cast<size_t>(std::countr_zero(stop));
     q += 16;
   }
   return q;

@@ -19,7 +19,7 @@ struct TBlockScan {
   // bsEvent: the character at advance needs the byte-wise step.
   // bsLookAhead: a look-ahead scan goes on at advance.
   TBlockStop stop;
-  std::size_t advance;
+  size_t advance;
   bool undecided;  // a pair valid in both EUC and Shift_JIS was passed over
 };
 
@@ -31,7 +31,7 @@ TBlockScan ScanBlock(const unsigned char* s);
 
 // Position of the first byte from q on that ends or decides a look-ahead
 // scan, or of the first byte of the last partial vector.
-std::size_t SkipLookAhead(const unsigned char* s, std::size_t q, std::size_t n);
+size_t SkipLookAhead(const unsigned char* s, size_t q, size_t n);
 
 #endif
 

@@ -7,7 +7,7 @@
 
 namespace tarn {
 
-TBytePair HankanaToJis(std::string_view s, std::size_t& pos) {
+TBytePair HankanaToJis(std::string_view s, size_t& pos) {
   if (pos >= s.size()) {
     throw EConvertError("HankanaToJis: position " + std::to_string(pos) + " is outside a text of " +
                         std::to_string(s.size()) + " bytes");

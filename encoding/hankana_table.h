@@ -10,23 +10,23 @@
 
 namespace tarn::encoding_detail {
 
-inline constexpr std::uint8_t kHankanaFirst = 0xA1;
-inline constexpr std::uint8_t kHankanaLast = 0xDF;
-inline constexpr std::uint8_t kVoicedMark = 0xDE;
-inline constexpr std::uint8_t kSemiVoicedMark = 0xDF;
+inline constexpr uint8_t kHankanaFirst = 0xA1;
+inline constexpr uint8_t kHankanaLast = 0xDF;
+inline constexpr uint8_t kVoicedMark = 0xDE;
+inline constexpr uint8_t kSemiVoicedMark = 0xDF;
 
-inline bool IsHankana(std::uint8_t c) {
+inline bool IsHankana(uint8_t c) {
   return c >= kHankanaFirst && c <= kHankanaLast;
 }
 
 // The tables below have a 64th entry, unused, so that a block converter can
 // look up any byte masked to six bits without a branch.
-inline constexpr std::size_t kHankanaTableSize = 64;
+inline constexpr size_t kHankanaTableSize = 64;
 
 // Row and cell of each byte A1-DF, high byte the row. The punctuation and the
 // prolonged sound mark sit in row 21, the separate sound marks become the
 // spacing marks 212B and 212C, everything else is katakana in row 25.
-inline constexpr std::array<std::uint16_t, kHankanaTableSize> kHankanaJis = {
+inline constexpr std::array<uint16_t, kHankanaTableSize> kHankanaJis = {
     // A1-AF
     0x2123, 0x2156, 0x2157, 0x2122, 0x2126, 0x2572, 0x2521, 0x2523, 0x2525, 0x2527, 0x2529, 0x2563,
     0x2565, 0x2567, 0x2543,
@@ -44,41 +44,40 @@ inline constexpr std::array<std::uint16_t, kHankanaTableSize> kHankanaJis = {
 // sound mark follows it, or 0 where the pair has no full-width form: u with
 // DE is 2574, ka-to and ha-ho with DE the next cell, ha-ho with DF the one after.
 struct TMarkCells {
-  std::array<std::uint8_t, kHankanaTableSize> voiced;
-  std::array<std::uint8_t, kHankanaTableSize> semiVoiced;
+  std::array<uint8_t, kHankanaTableSize> voiced;
+  std::array<uint8_t, kHankanaTableSize> semiVoiced;
 };
 
 inline constexpr TMarkCells kMarkCells = [] {
   TMarkCells t{};
   for (unsigned c = kHankanaFirst; c <= kHankanaLast; ++c) {
-    const auto cell = static_cast<std::uint8_t>(kHankanaJis[c - kHankanaFirst] & 0xFF);
+    const auto cell = static_cast<uint8_t>(kHankanaJis[c - kHankanaFirst] & 0xFF);
     if (c == 0xB3) t.voiced[c - kHankanaFirst] = 0x74;
     if ((c >= 0xB6 && c <= 0xC4) || (c >= 0xCA && c <= 0xCE)) {
-      t.voiced[c - kHankanaFirst] = static_cast<std::uint8_t>(cell + 1);
+      t.voiced[c - kHankanaFirst] = static_cast<uint8_t>(cell + 1);
     }
-    if (c >= 0xCA && c <= 0xCE)
-      t.semiVoiced[c - kHankanaFirst] = static_cast<std::uint8_t>(cell + 2);
+    if (c >= 0xCA && c <= 0xCE) t.semiVoiced[c - kHankanaFirst] = static_cast<uint8_t>(cell + 2);
   }
   return t;
 }();
 
 // s[p] must be A1-DF and p < n. Advances p past the character and a joined mark.
-inline TBytePair HankanaAt(const unsigned char* s, std::size_t n, std::size_t& p) {
+inline TBytePair HankanaAt(const unsigned char* s, size_t n, size_t& p) {
   const unsigned index = s[p] - kHankanaFirst;
-  const std::uint16_t jis = kHankanaJis[index];
-  auto cell = static_cast<std::uint8_t>(jis & 0xFF);
+  const uint16_t jis = kHankanaJis[index];
+  auto cell = static_cast<uint8_t>(jis & 0xFF);
   ++p;
   if (p < n) {
-    const std::uint8_t mark = s[p];
-    const std::uint8_t joined = mark == kVoicedMark       ? kMarkCells.voiced[index]
-                                : mark == kSemiVoicedMark ? kMarkCells.semiVoiced[index]
-                                                          : 0;
+    const uint8_t mark = s[p];
+    const uint8_t joined = mark == kVoicedMark       ? kMarkCells.voiced[index]
+                           : mark == kSemiVoicedMark ? kMarkCells.semiVoiced[index]
+                                                     : 0;
     if (joined) {
       cell = joined;
       ++p;
     }
   }
-  return {static_cast<std::uint8_t>(jis >> 8), cell};
+  return {static_cast<uint8_t>(jis >> 8), cell};
 }
 
 }  // namespace tarn::encoding_detail

@@ -36,12 +36,12 @@ enum TLineBreak : int {
 
 // Leading bytes the detector examines for binary control bytes before it
 // starts to classify.
-inline constexpr std::size_t BinaryCheckLength = 512;
+inline constexpr size_t BinaryCheckLength = 512;
 
 // Two bytes of a double-byte character, in either code.
 struct TBytePair {
-  std::uint8_t First;
-  std::uint8_t Second;
+  uint8_t First;
+  uint8_t Second;
   friend bool operator==(const TBytePair&, const TBytePair&) = default;
 };
 
@@ -68,13 +68,13 @@ std::string ConvertLineBreaks(std::string_view s, TLineBreak target);
 
 // The arithmetic relations between JIS X 0208 row/cell bytes and Shift_JIS
 // pairs. Bytes that are not a valid character go through the same formulas.
-TBytePair JisPairToSjis(std::uint8_t j1, std::uint8_t j2);
-TBytePair SjisPairToJis(std::uint8_t s1, std::uint8_t s2);
+TBytePair JisPairToSjis(uint8_t j1, uint8_t j2);
+TBytePair SjisPairToJis(uint8_t s1, uint8_t s2);
 
 // The full-width JIS character for the half-width katakana s[pos] (A1-DF),
 // joined with a following sound mark where the pair has a full-width form.
 // pos is advanced past the bytes consumed (1 or 2). Throws EConvertError when
 // pos is outside s or s[pos] is not a half-width katakana byte.
-TBytePair HankanaToJis(std::string_view s, std::size_t& pos);
+TBytePair HankanaToJis(std::string_view s, size_t& pos);
 
 }  // namespace tarn

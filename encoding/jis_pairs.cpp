@@ -4,11 +4,11 @@
 
 namespace tarn {
 
-TBytePair JisPairToSjis(std::uint8_t j1, std::uint8_t j2) {
+TBytePair JisPairToSjis(uint8_t j1, uint8_t j2) {
   return encoding_detail::JisToSjisPair(j1, j2);
 }
 
-TBytePair SjisPairToJis(std::uint8_t s1, std::uint8_t s2) {
+TBytePair SjisPairToJis(uint8_t s1, uint8_t s2) {
   return encoding_detail::SjisToJisPair(s1, s2);
 }
 

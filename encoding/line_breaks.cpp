@@ -30,12 +30,12 @@ std::string_view BreakBytes(TLineBreak style) {
 }
 
 // Position of the first occurrence of from at or after p, or n.
-std::size_t FindBreak(const unsigned char* s, std::size_t n, std::size_t p, std::string_view from) {
+size_t FindBreak(const unsigned char* s, size_t n, size_t p, std::string_view from) {
   const auto first = static_cast<unsigned char>(from[0]);
   while (p < n) {
     const void* hit = std::memchr(s + p, first, n - p);
     if (!hit) return n;
-    const auto q = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - s);
+    const auto q = static_cast<size_t>(static_cast<const unsigned char*>(hit) - s);
     if (from.size() == 1 || (q + 1 < n && s[q + 1] == static_cast<unsigned char>(from[1]))) {
       return q;
     }
@@ -48,8 +48,8 @@ std::size_t FindBreak(const unsigned char* s, std::size_t n, std::size_t p, std:
 
 TLineBreak DetectLineBreak(std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
-  std::size_t p = 0;
+  const size_t n = text.size();
+  size_t p = 0;
   while (p + 8 <= n) {
     const TWord w = LoadWord(s + p);
     if (HasByte(w, kCr) || HasByte(w, kLf)) break;
@@ -71,20 +71,20 @@ std::string ConvertLineBreaks(std::string_view text, TLineBreak target) {
   if (current == lbNone || current == target) return std::string(text);
 
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
+  const size_t n = text.size();
   const std::string_view from = BreakBytes(current);
   const std::string_view to = BreakBytes(target);
 
   // A longer break grows the text by one byte a line; lines are seldom
   // shorter than 16 bytes, and the buffer grows if they are.
-  const std::size_t growth = to.size() > from.size() ? n / 16 : 0;
+  const size_t growth = to.size() > from.size() ? n / 16 : 0;
   TOutputBuffer out(n, n + growth + 64, to.size());
   unsigned char* o = out.Begin();
   unsigned char* end = out.End();
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < n) {
-    const std::size_t q = FindBreak(s, n, p, from);
-    const std::size_t need = q - p + to.size();
+    const size_t q = FindBreak(s, n, p, from);
+    const size_t need = q - p + to.size();
     o = out.Room(o, end, need, n - p);
     std::memcpy(o, s + p, q - p);
     o += q - p;

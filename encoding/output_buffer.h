@@ -17,9 +17,9 @@ class TOutputBuffer {
  public:
   // inputSize: the length of the input; expected: first guess of the result
   // size; maxFactor: the most output bytes one input byte can produce.
-  TOutputBuffer(std::size_t inputSize, std::size_t expected, std::size_t maxFactor)
+  TOutputBuffer(size_t inputSize, size_t expected, size_t maxFactor)
       : inputSize_(inputSize), maxFactor_(maxFactor) {
-    bytes_.resize(std::max<std::size_t>(expected, 64));
+    bytes_.resize(std::max<size_t>(expected, 64));
   }
 
   unsigned char* Begin() { return reinterpret_cast<unsigned char*>(bytes_.data()); }
@@ -29,16 +29,16 @@ class TOutputBuffer {
   // need bytes of room after it; inputLeft is the number of input bytes not yet
   // consumed. The new size follows the output-to-input ratio so far, grows by
   // an eighth at least, and stays below what the rest can produce.
-  unsigned char* Ensure(unsigned char* o, std::size_t need, std::size_t inputLeft) {
-    const std::size_t used = static_cast<std::size_t>(o - Begin());
+  unsigned char* Ensure(unsigned char* o, size_t need, size_t inputLeft) {
+    const size_t used = static_cast<size_t>(o - Begin());
     if (bytes_.size() - used >= need) return o;
-    const std::size_t least = used + need;
-    const std::size_t cap = least + inputLeft * maxFactor_ + 16;
-    const std::size_t done = std::max<std::size_t>(inputSize_ - inputLeft, 1);
+    const size_t least = used + need;
+    const size_t cap = least + inputLeft * maxFactor_ + 16;
+    const size_t done = std::max<size_t>(inputSize_ - inputLeft, 1);
     const double ratio = static_cast<double>(used) / static_cast<double>(done);
     const auto projected =
-        least + static_cast<std::size_t>(static_cast<double>(inputLeft) * ratio * 1.125) + 4096;
-    const std::size_t grown = bytes_.size() + bytes_.size() / 8;
+        least + static_cast<size_t>(static_cast<double>(inputLeft) * ratio * 1.125) + 4096;
+    const size_t grown = bytes_.size() + bytes_.size() / 8;
     bytes_.resize(std::min(std::max({projected, grown, least}), cap));
     return Begin() + used;
   }
@@ -46,9 +46,8 @@ class TOutputBuffer {
   // The check before each step, with End() kept in the caller's end: o as it
   // is while need bytes fit before end, else Ensure's pointer and end moved
   // to the grown buffer.
-  unsigned char* Room(unsigned char* o, unsigned char*& end, std::size_t need,
-                      std::size_t inputLeft) {
-    if (static_cast<std::size_t>(end - o) >= need) [[likely]]
+  unsigned char* Room(unsigned char* o, unsigned char*& end, size_t need, size_t inputLeft) {
+    if (static_cast<size_t>(end - o) >= need) [[likely]]
       return o;
     o = Ensure(o, need, inputLeft);
     end = End();
@@ -57,14 +56,14 @@ class TOutputBuffer {
 
   // The result: everything before o.
   std::string Finish(unsigned char* o) {
-    bytes_.resize(static_cast<std::size_t>(o - Begin()));
+    bytes_.resize(static_cast<size_t>(o - Begin()));
     return std::move(bytes_);
   }
 
  private:
   std::string bytes_;
-  std::size_t inputSize_;
-  std::size_t maxFactor_;
+  size_t inputSize_;
+  size_t maxFactor_;
 };
 
 inline unsigned char* PutPair(unsigned char* o, TBytePair pair) {

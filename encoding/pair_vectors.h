@@ -11,8 +11,8 @@ namespace tarn::encoding_detail {
 #if TARN_ENCODING_SSE2
 
 // mask ? a : b for constant a and b.
-inline TVec Pick(TVec mask, std::uint8_t a, std::uint8_t b) {
-  return _mm_xor_si128(Splat(b), And(mask, Splat(static_cast<std::uint8_t>(a ^ b))));
+inline TVec Pick(TVec mask, uint8_t a, uint8_t b) {
+  return _mm_xor_si128(Splat(b), And(mask, Splat(static_cast<uint8_t>(a ^ b))));
 }
 
 // Bytes whose top bit is set.

@@ -15,36 +15,36 @@ namespace {
 using namespace encoding_detail;
 
 // Room a byte-wise step may use: an eight-byte block store.
-constexpr std::size_t kStepRoom = 16;
+constexpr size_t kStepRoom = 16;
 
 #if TARN_ENCODING_SSE2
 
 // Room a block step may use: twice the block and a vector store past it.
-constexpr std::size_t kBlockRoom = 2 * 64 + 32;
+constexpr size_t kBlockRoom = 2 * 64 + 32;
 
 // 64 bytes of Shift_JIS at s, a character boundary with s[64] readable, to
 // EUC at o (room for 160 bytes). Returns the bytes consumed: 64, or 63 when the
 // last byte leads a pair that ends beyond the block.
-inline std::size_t SjisToEucBlock(const unsigned char* s, unsigned char*& o) {
+inline size_t SjisToEucBlock(const unsigned char* s, unsigned char*& o) {
   TVec v[4];
   TVec next[4];
   for (int c = 0; c < 4; ++c) {
     v[c] = Load(s + 16 * c);
     next[c] = Load(s + 16 * c + 1);
   }
-  const std::uint64_t high = Bits64(v[0], v[1], v[2], v[3]);
+  const uint64_t high = Bits64(v[0], v[1], v[2], v[3]);
   if (high == 0) {
     for (int c = 0; c < 4; ++c) Store(o + 16 * c, v[c]);
     o += kBlock;
     return kBlock;
   }
-  const std::uint64_t kana = Bits64(InRange(v[0], 0xA1, 0xDF), InRange(v[1], 0xA1, 0xDF),
-                                    InRange(v[2], 0xA1, 0xDF), InRange(v[3], 0xA1, 0xDF));
-  const std::uint64_t leads = high & ~kana;
-  const std::uint64_t seconds = SecondBytes(leads);
-  const std::uint64_t starts = leads & ~seconds;
-  const std::size_t consumed = (starts >> 63) ? kBlock - 1 : kBlock;
-  std::uint64_t singles = kana & ~seconds & BitsBelow(static_cast<unsigned>(consumed));
+  const uint64_t kana = Bits64(InRange(v[0], 0xA1, 0xDF), InRange(v[1], 0xA1, 0xDF),
+                               InRange(v[2], 0xA1, 0xDF), InRange(v[3], 0xA1, 0xDF));
+  const uint64_t leads = high & ~kana;
+  const uint64_t seconds = SecondBytes(leads);
+  const uint64_t starts = leads & ~seconds;
+  const size_t consumed = (starts >> 63) ? kBlock - 1 : kBlock;
+  uint64_t singles = kana & ~seconds & BitsBelow(static_cast<unsigned>(consumed));
 
   alignas(16) unsigned char staged[kBlock + 16];
   unsigned char* to = singles ? staged : o;
@@ -63,9 +63,9 @@ inline std::size_t SjisToEucBlock(const unsigned char* s, unsigned char*& o) {
   }
   // Half-width katakana on their own get 8E in front.
   Store(staged + kBlock, _mm_setzero_si128());
-  std::size_t from = 0;
+  size_t from = 0;
   while (singles) {
-    const auto i = static_cast<std::size_t>(std::countr_zero(singles));
+    const auto i = static_cast<size_t>(std::countr_zero(singles));
     singles &= singles - 1;
     CopyShort(o, staged + from, i - from);
     o += i - from;
@@ -85,12 +85,12 @@ inline std::size_t SjisToEucBlock(const unsigned char* s, unsigned char*& o) {
 
 std::string SjisToEuc(std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
+  const size_t n = text.size();
   // A half-width katakana doubles.
   TOutputBuffer out(n, n + n / 16 + 64, 2);
   unsigned char* o = out.Begin();
   unsigned char* end = out.End();
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < n) {
 #if TARN_ENCODING_SSE2
     if (p + kBlock + 1 <= n) {

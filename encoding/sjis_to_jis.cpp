@@ -23,7 +23,7 @@ constexpr unsigned char kToTwoByte[4] = {kEsc, 0x24, 0x42, 0};  // ESC $ B
 constexpr unsigned char kToOneByte[4] = {kEsc, 0x28, 0x4A, 0};  // ESC ( J
 
 // Room a byte-wise step may use: an escape, then an eight-byte block store.
-constexpr std::size_t kStepRoom = 16;
+constexpr size_t kStepRoom = 16;
 
 // Writes an escape (four bytes, the last of them to be overwritten).
 inline unsigned char* PutEscape(unsigned char* o, const unsigned char (&escape)[4]) {
@@ -35,21 +35,21 @@ inline unsigned char* PutEscape(unsigned char* o, const unsigned char (&escape)[
 
 // Room a block step may use: an escape and a two-byte character for every
 // byte, and a vector store past the end.
-constexpr std::size_t kBlockRoom = 5 * 64 + 32;
+constexpr size_t kBlockRoom = 5 * 64 + 32;
 
 // 64 bytes of Shift_JIS at s, a character boundary with s[64] readable, to
 // JIS at o (room for kBlockRoom bytes), starting and ending in the mode
 // twoByte. Returns the bytes consumed: 64; 63 when the last byte leads a pair
 // that ends beyond the block; 65 when the last byte is a half-width katakana
 // joined with the sound mark after the block.
-inline std::size_t SjisToJisBlock(const unsigned char* s, bool& twoByte, unsigned char*& o) {
+inline size_t SjisToJisBlock(const unsigned char* s, bool& twoByte, unsigned char*& o) {
   TVec v[4];
   TVec next[4];
   for (int c = 0; c < 4; ++c) {
     v[c] = Load(s + 16 * c);
     next[c] = Load(s + 16 * c + 1);
   }
-  const std::uint64_t high = Bits64(v[0], v[1], v[2], v[3]);
+  const uint64_t high = Bits64(v[0], v[1], v[2], v[3]);
   if (high == 0) {
     if (twoByte) {
       o = PutEscape(o, kToOneByte);
@@ -59,18 +59,18 @@ inline std::size_t SjisToJisBlock(const unsigned char* s, bool& twoByte, unsigne
     o += kBlock;
     return kBlock;
   }
-  const std::uint64_t kana = Bits64(InRange(v[0], 0xA1, 0xDF), InRange(v[1], 0xA1, 0xDF),
-                                    InRange(v[2], 0xA1, 0xDF), InRange(v[3], 0xA1, 0xDF));
-  const std::uint64_t leads = high & ~kana;
-  const std::uint64_t seconds = SecondBytes(leads);
-  const std::uint64_t starts = leads & ~seconds;
-  std::size_t consumed = (starts >> 63) ? kBlock - 1 : kBlock;
-  const std::uint64_t inBlock = BitsBelow(static_cast<unsigned>(consumed));
-  const std::uint64_t singles = kana & ~seconds & inBlock;
+  const uint64_t kana = Bits64(InRange(v[0], 0xA1, 0xDF), InRange(v[1], 0xA1, 0xDF),
+                               InRange(v[2], 0xA1, 0xDF), InRange(v[3], 0xA1, 0xDF));
+  const uint64_t leads = high & ~kana;
+  const uint64_t seconds = SecondBytes(leads);
+  const uint64_t starts = leads & ~seconds;
+  size_t consumed = (starts >> 63) ? kBlock - 1 : kBlock;
+  const uint64_t inBlock = BitsBelow(static_cast<unsigned>(consumed));
+  const uint64_t singles = kana & ~seconds & inBlock;
   // Bytes written in two-byte mode, and the bytes before which the mode changes.
-  const std::uint64_t wide = (starts | seconds | singles) & inBlock;
-  const std::uint64_t changes = (wide ^ ((wide << 1) | (twoByte ? 1 : 0))) & inBlock;
-  std::uint64_t events = changes | singles;
+  const uint64_t wide = (starts | seconds | singles) & inBlock;
+  const uint64_t changes = (wide ^ ((wide << 1) | (twoByte ? 1 : 0))) & inBlock;
+  uint64_t events = changes | singles;
 
   alignas(16) unsigned char staged[kBlock + 16];
   unsigned char* to = events ? staged : o;
@@ -88,7 +88,7 @@ inline std::size_t SjisToJisBlock(const unsigned char* s, bool& twoByte, unsigne
   }
   // Each event is a mode change, a half-width katakana or both.
   Store(staged + kBlock, _mm_setzero_si128());
-  std::size_t from = 0;
+  size_t from = 0;
   while (events) {
     const auto i = static_cast<unsigned>(std::countr_zero(events));
     events &= events - 1;
@@ -97,9 +97,9 @@ inline std::size_t SjisToJisBlock(const unsigned char* s, bool& twoByte, unsigne
     from = i;
     if ((changes >> i) & 1) o = PutEscape(o, ((wide >> i) & 1) ? kToTwoByte : kToOneByte);
     if ((singles >> i) & 1) {
-      std::size_t k = i;
+      size_t k = i;
       o = PutPair(o, HankanaAt(s, kBlock + 1, k));
-      if (k == i + 2) events &= ~(std::uint64_t{1} << 1 << i);
+      if (k == i + 2) events &= ~(uint64_t{1} << 1 << i);
       from = k;
     }
   }
@@ -118,14 +118,14 @@ inline std::size_t SjisToJisBlock(const unsigned char* s, bool& twoByte, unsigne
 
 std::string SjisToJis(std::string_view text) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-  const std::size_t n = text.size();
+  const size_t n = text.size();
   // Worst case per input byte: a half-width katakana between one-byte
   // characters, two bytes plus an escape.
   TOutputBuffer out(n, n + n / 8 + 64, 5);
   unsigned char* o = out.Begin();
   unsigned char* end = out.End();
   bool twoByte = false;
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < n) {
 #if TARN_ENCODING_SSE2
     if (p + kBlock + 1 <= n) {

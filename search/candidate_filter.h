@@ -12,9 +12,9 @@ namespace tarn::vsearch {
 
 // The byte at position + Offset is A or B.
 struct TByteTest {
-  std::uint8_t Offset;
-  std::uint8_t A;
-  std::uint8_t B;
+  uint8_t Offset;
+  uint8_t A;
+  uint8_t B;
 };
 
 struct TFilterTerm {
@@ -25,49 +25,49 @@ struct TFilterTerm {
 
 class TCandidateFilter {
  public:
-  static constexpr std::size_t kMaxTerms = 8;
+  static constexpr size_t kMaxTerms = 8;
 
   // False when the filter already holds kMaxTerms terms.
   bool AddTerm(const TFilterTerm& term);
-  std::size_t TermCount() const { return terms_.size(); }
+  size_t TermCount() const { return terms_.size(); }
 
   // Calls accept(q) for each passing position q in [from, to], ascending (or
   // descending), until it returns true; returns that q, or npos. Every test
   // lies inside the text; a test beyond its end fails.
   template <typename Accept>
-  std::size_t ScanForward(const std::uint8_t* text, std::size_t length, std::size_t from,
-                          std::size_t to, Accept&& accept) const;
+  size_t ScanForward(const uint8_t* text, size_t length, size_t from, size_t to,
+                     Accept&& accept) const;
   template <typename Accept>
-  std::size_t ScanBackward(const std::uint8_t* text, std::size_t length, std::size_t from,
-                           std::size_t to, Accept&& accept) const;
+  size_t ScanBackward(const uint8_t* text, size_t length, size_t from, size_t to,
+                      Accept&& accept) const;
 
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  static constexpr size_t npos = static_cast<size_t>(-1);
 
  private:
-  static constexpr std::size_t kBlock = 64;
+  static constexpr size_t kBlock = 64;
 
-  bool Passes(const std::uint8_t* text, std::size_t length, std::size_t q) const;
+  bool Passes(const uint8_t* text, size_t length, size_t q) const;
   // Bit i set when position block + i passes; reads block[0 .. kBlock + span_ - 1).
-  std::uint64_t BlockMask(const std::uint8_t* block) const;
+  uint64_t BlockMask(const uint8_t* block) const;
   // The last position whose whole block can be read.
-  bool HasBlocks(std::size_t length) const { return length >= kBlock + span_ - 1; }
-  std::size_t LastBlockStart(std::size_t length) const { return length - (kBlock + span_ - 1); }
+  bool HasBlocks(size_t length) const { return length >= kBlock + span_ - 1; }
+  size_t LastBlockStart(size_t length) const { return length - (kBlock + span_ - 1); }
 
   std::vector<TFilterTerm> terms_;
-  std::size_t span_ = 1;  // largest offset + 1
+  size_t span_ = 1;  // largest offset + 1
 };
 
 template <typename Accept>
-std::size_t TCandidateFilter::ScanForward(const std::uint8_t* text, std::size_t length,
-                                          std::size_t from, std::size_t to, Accept&& accept) const {
-  std::size_t q = from;
+size_t TCandidateFilter::ScanForward(const uint8_t* text, size_t length, size_t from, size_t to,
+                                     Accept&& accept) const {
+  size_t q = from;
   if (HasBlocks(length)) {
-    std::size_t last = LastBlockStart(length);
+    size_t last = LastBlockStart(length);
     for (; q <= to && q <= last; q += kBlock) {
-      std::uint64_t mask = BlockMask(text + q);
-      if (to - q < kBlock - 1) mask &= (std::uint64_t{2} << (to - q)) - 1;
+      uint64_t mask = BlockMask(text + q);
+      if (to - q < kBlock - 1) mask &= (uint64_t{2} << (to - q)) - 1;
       while (mask) {
-        std::size_t at = q + static_cast<std::size_t>(__builtin_ctzll(mask));
+        size_t at = q + static_cast<size_t>(__builtin_ctzll(mask));
         if (accept(at)) return at;
         mask &= mask - 1;
       }
@@ -79,10 +79,9 @@ std::size_t TCandidateFilter::ScanForward(const std::uint8_t* text, std::size_t 
 }
 
 template <typename Accept>
-std::size_t TCandidateFilter::ScanBackward(const std::uint8_t* text, std::size_t length,
-                                           std::size_t from, std::size_t to,
-                                           Accept&& accept) const {
-  using Index = std::ptrdiff_t;
+size_t TCandidateFilter::ScanBackward(const uint8_t* text, size_t length, size_t from, size_t to,
+                                      Accept&& accept) const {
+  using Index = ptrdiff_t;
   const Index lo = static_cast<Index>(to);
   const Index width = static_cast<Index>(kBlock);
   Index q = static_cast<Index>(from);
@@ -90,22 +89,22 @@ std::size_t TCandidateFilter::ScanBackward(const std::uint8_t* text, std::size_t
   // blocks ending at q; then the few positions below the first block.
   Index top = HasBlocks(length) ? static_cast<Index>(LastBlockStart(length)) + width - 1 : -1;
   for (; q >= lo && q > top; --q)
-    if (Passes(text, length, static_cast<std::size_t>(q)) && accept(static_cast<std::size_t>(q)))
-      return static_cast<std::size_t>(q);
+    if (Passes(text, length, static_cast<size_t>(q)) && accept(static_cast<size_t>(q)))
+      return static_cast<size_t>(q);
   for (; q >= lo && q >= width - 1; q -= width) {
     Index base = q - (width - 1);
-    std::uint64_t mask = BlockMask(text + base);
-    if (base < lo) mask &= ~((std::uint64_t{1} << (lo - base)) - 1);
+    uint64_t mask = BlockMask(text + base);
+    if (base < lo) mask &= ~((uint64_t{1} << (lo - base)) - 1);
     while (mask) {
       int bit = 63 - __builtin_clzll(mask);
-      std::size_t at = static_cast<std::size_t>(base + bit);
+      size_t at = static_cast<size_t>(base + bit);
       if (accept(at)) return at;
-      mask &= ~(std::uint64_t{1} << bit);
+      mask &= ~(uint64_t{1} << bit);
     }
   }
   for (; q >= lo; --q)
-    if (Passes(text, length, static_cast<std::size_t>(q)) && accept(static_cast<std::size_t>(q)))
-      return static_cast<std::size_t>(q);
+    if (Passes(text, length, static_cast<size_t>(q)) && accept(static_cast<size_t>(q)))
+      return static_cast<size_t>(q);
   return npos;
 }
 

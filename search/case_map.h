@@ -10,16 +10,15 @@
 
 namespace tarn::vsearch {
 
-inline constexpr std::array<std::uint8_t, 256> kUpperCase = [] {
-  std::array<std::uint8_t, 256> map{};
-  for (int b = 0; b < 256; ++b)
-    map[b] = static_cast<std::uint8_t>(b >= 'a' && b <= 'z' ? b - 0x20 : b);
+inline constexpr std::array<uint8_t, 256> kUpperCase = [] {
+  std::array<uint8_t, 256> map{};
+  for (int b = 0; b < 256; ++b) map[b] = static_cast<uint8_t>(b >= 'a' && b <= 'z' ? b - 0x20 : b);
   return map;
 }();
 
 // Second byte after 0x82: ａ-ｚ (0x81-0x9A) become Ａ-Ｚ (0x60-0x79).
-inline constexpr std::uint8_t FullWidthCapitalTrail(std::uint8_t trail) {
-  return static_cast<std::uint8_t>(trail >= 0x81 && trail <= 0x9A ? trail - 0x21 : trail);
+inline constexpr uint8_t FullWidthCapitalTrail(uint8_t trail) {
+  return static_cast<uint8_t>(trail >= 0x81 && trail <= 0x9A ? trail - 0x21 : trail);
 }
 
 inline constexpr TCharCode FullWidthCapital(TCharCode code) {

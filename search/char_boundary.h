@@ -14,18 +14,18 @@ namespace tarn::vsearch {
 
 class TCharBoundary {
  public:
-  TCharBoundary(const std::uint8_t* text, std::size_t length) : text_(text), length_(length) {}
+  TCharBoundary(const uint8_t* text, size_t length) : text_(text), length_(length) {}
 
   // True when q (< length) is a trail byte. A lead byte in the last position has
   // no trail; the end of the text is never a trail.
-  bool IsTrail(std::size_t q) {
+  bool IsTrail(size_t q) {
     if (q == 0 || q >= length_) return false;
-    return runs_.IsTrail(text_, q, 0, [](std::uint8_t b) { return IsLead(b); });
+    return runs_.IsTrail(text_, q, 0, [](uint8_t b) { return IsLead(b); });
   }
 
  private:
-  const std::uint8_t* text_;
-  std::size_t length_;
+  const uint8_t* text_;
+  size_t length_;
   TTrailRuns runs_;
 };
 

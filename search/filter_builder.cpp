@@ -14,14 +14,14 @@ namespace {
 // One way a pattern character can appear in the text.
 struct TTextForm {
   TFilterTerm Tests;
-  std::uint8_t Width;
+  uint8_t Width;
 };
 
-TByteTest Test(int offset, std::uint8_t a, std::uint8_t b) {
-  return TByteTest{static_cast<std::uint8_t>(offset), a, b};
+TByteTest Test(int offset, uint8_t a, uint8_t b) {
+  return TByteTest{static_cast<uint8_t>(offset), a, b};
 }
 
-TCharCode SingleByteCode(std::uint8_t b, TCompareMode mode) {
+TCharCode SingleByteCode(uint8_t b, TCompareMode mode) {
   if (!mode.Fold) return mode.IgnoreCase ? kUpperCase[b] : b;
   TCharCode code = kFold.FullWidth[b];
   return mode.IgnoreCase ? FullWidthCapital(code) : code;
@@ -33,29 +33,29 @@ TCharCode SingleByteCode(std::uint8_t b, TCompareMode mode) {
 std::vector<TTextForm> TextForms(TCharCode code, TCompareMode mode) {
   std::vector<TTextForm> forms;
   auto add = [&forms](std::initializer_list<TByteTest> tests, int width) {
-    TTextForm f{{}, static_cast<std::uint8_t>(width)};
+    TTextForm f{{}, static_cast<uint8_t>(width)};
     for (const TByteTest& t : tests) f.Tests.Tests[f.Tests.Count++] = t;
     forms.push_back(f);
   };
   if (code > 0xFF) {
-    auto lead = static_cast<std::uint8_t>(code >> 8);
-    auto trail = static_cast<std::uint8_t>(code & 0xFF);
-    std::uint8_t small = trail;
+    auto lead = static_cast<uint8_t>(code >> 8);
+    auto trail = static_cast<uint8_t>(code & 0xFF);
+    uint8_t small = trail;
     if (mode.IgnoreCase && lead == 0x82 && trail >= 0x60 && trail <= 0x79)
-      small = static_cast<std::uint8_t>(trail + 0x21);
+      small = static_cast<uint8_t>(trail + 0x21);
     add({Test(0, lead, lead), Test(1, trail, small)}, 2);
   }
-  std::vector<std::uint8_t> singles;
+  std::vector<uint8_t> singles;
   for (int b = 0; b < 256; ++b)
-    if (SingleByteCode(static_cast<std::uint8_t>(b), mode) == code)
-      singles.push_back(static_cast<std::uint8_t>(b));
-  for (std::size_t i = 0; i < singles.size(); i += 2) {
-    std::uint8_t other = i + 1 < singles.size() ? singles[i + 1] : singles[i];
+    if (SingleByteCode(static_cast<uint8_t>(b), mode) == code)
+      singles.push_back(static_cast<uint8_t>(b));
+  for (size_t i = 0; i < singles.size(); i += 2) {
+    uint8_t other = i + 1 < singles.size() ? singles[i + 1] : singles[i];
     add({Test(0, singles[i], other)}, 1);
   }
   if (mode.Fold) {
     for (int b = 0; b < 256; ++b) {
-      auto kana = static_cast<std::uint8_t>(b);
+      auto kana = static_cast<uint8_t>(b);
       if (kFold.Voiced[b] == code) add({Test(0, kana, kana), Test(1, kVoicedMark, kVoicedMark)}, 2);
       if (kFold.SemiVoiced[b] == code)
         add({Test(0, kana, kana), Test(1, kSemiVoicedMark, kSemiVoicedMark)}, 2);
@@ -67,14 +67,14 @@ std::vector<TTextForm> TextForms(TCharCode code, TCompareMode mode) {
 // A rough frequency of each byte, per mille, in Japanese Shift_JIS text with
 // some ASCII: the filter tests the rarest bytes of the pattern, so that it
 // passes few positions. A test of two values passes either's share.
-int Frequency(std::uint8_t b) {
+int Frequency(uint8_t b) {
   if (b == 0x82) return 150;  // hiragana, full-width letters and digits
   if (b == 0x83) return 60;   // katakana
   if (b == 0x81) return 50;   // punctuation
   if (b == ' ' || b == '\r' || b == '\n') return 30;
   if (b >= 'a' && b <= 'z') {
     for (char c : "etaoinsrhl")
-      if (b == static_cast<std::uint8_t>(c)) return 20;
+      if (b == static_cast<uint8_t>(c)) return 20;
     return 8;
   }
   if (IsLead(b)) return 10;
@@ -90,16 +90,16 @@ int Cost(const TByteTest& t) {
 // The rarest test, then the rarest other one (the later on ties, to spread
 // them). All of a term's tests are needed for a match, so any two of them still
 // let every match through.
-TFilterTerm TwoRarest(const TByteTest* tests, std::size_t count) {
+TFilterTerm TwoRarest(const TByteTest* tests, size_t count) {
   TFilterTerm out;
   if (count == 0) return out;
-  std::size_t first = 0;
-  for (std::size_t i = 1; i < count; ++i)
+  size_t first = 0;
+  for (size_t i = 1; i < count; ++i)
     if (Cost(tests[i]) <= Cost(tests[first])) first = i;
   out.Tests[out.Count++] = tests[first];
   if (count == 1) return out;
-  std::size_t second = first == 0 ? 1 : 0;
-  for (std::size_t i = 0; i < count; ++i)
+  size_t second = first == 0 ? 1 : 0;
+  for (size_t i = 0; i < count; ++i)
     if (i != first && Cost(tests[i]) <= Cost(tests[second])) second = i;
   out.Tests[out.Count++] = tests[second];
   return out;
@@ -107,21 +107,21 @@ TFilterTerm TwoRarest(const TByteTest* tests, std::size_t count) {
 
 // Without folding every byte of the pattern has a fixed place in a match.
 TCandidateFilter ExactLayoutFilter(const TPreparedPattern& pattern) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(pattern.Bytes.data());
-  std::size_t size = pattern.Bytes.size();
+  const auto* p = reinterpret_cast<const uint8_t*>(pattern.Bytes.data());
+  size_t size = pattern.Bytes.size();
   std::vector<TByteTest> tests;
-  for (std::size_t i = 0; i < size && i <= 255;) {
+  for (size_t i = 0; i < size && i <= 255;) {
     if (IsLead(p[i]) && i + 1 < size) {
-      std::uint8_t trail = p[i + 1], small = trail;
+      uint8_t trail = p[i + 1], small = trail;
       if (pattern.Mode.IgnoreCase && p[i] == 0x82 && trail >= 0x60 && trail <= 0x79)
-        small = static_cast<std::uint8_t>(trail + 0x21);
+        small = static_cast<uint8_t>(trail + 0x21);
       tests.push_back(Test(static_cast<int>(i), p[i], p[i]));
       if (i + 1 <= 255) tests.push_back(Test(static_cast<int>(i + 1), trail, small));
       i += 2;
     } else {
-      std::uint8_t other = p[i];
+      uint8_t other = p[i];
       if (pattern.Mode.IgnoreCase && p[i] >= 'A' && p[i] <= 'Z')
-        other = static_cast<std::uint8_t>(p[i] + 0x20);
+        other = static_cast<uint8_t>(p[i] + 0x20);
       tests.push_back(Test(static_cast<int>(i), p[i], other));
       i += 1;
     }
@@ -146,11 +146,11 @@ TCandidateFilter BuildFilter(const TPreparedPattern& pattern, bool fixedLayout) 
           TFilterTerm term = a.Tests;
           for (int i = 0; i < b.Tests.Count; ++i) {
             TByteTest t = b.Tests.Tests[i];
-            t.Offset = static_cast<std::uint8_t>(t.Offset + a.Width);
+            t.Offset = static_cast<uint8_t>(t.Offset + a.Width);
             term.Tests[term.Count++] = t;
           }
           // Only the two rarest: fewer tests, so a faster scan.
-          filter.AddTerm(TwoRarest(term.Tests, static_cast<std::size_t>(term.Count)));
+          filter.AddTerm(TwoRarest(term.Tests, static_cast<size_t>(term.Count)));
         }
       }
       return filter;
@@ -167,10 +167,10 @@ TCandidateFilter BuildFilter(const TPreparedPattern& pattern, bool fixedLayout) 
 }
 
 std::vector<TAnchorChoice> AnchorChoices(const TPreparedPattern& pattern, bool skipping,
-                                         std::size_t limit) {
+                                         size_t limit) {
   std::vector<TAnchorChoice> choices;
   std::vector<TCharCode> seen;
-  std::size_t minBefore = 0, maxBefore = 0;
+  size_t minBefore = 0, maxBefore = 0;
   for (TCharCode code : pattern.Codes) {
     const std::vector<TTextForm> forms = TextForms(code, pattern.Mode);
     const bool fresh = std::find(seen.begin(), seen.end(), code) == seen.end();
@@ -184,7 +184,7 @@ std::vector<TAnchorChoice> AnchorChoices(const TPreparedPattern& pattern, bool s
       choice.Bounded = !skipping;
       choices.push_back(std::move(choice));
     }
-    std::uint8_t narrow = forms.empty() ? 1 : 2, wide = 1;
+    uint8_t narrow = forms.empty() ? 1 : 2, wide = 1;
     for (const TTextForm& f : forms) {
       narrow = std::min(narrow, f.Width);
       wide = std::max(wide, f.Width);

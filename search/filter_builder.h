@@ -19,14 +19,14 @@ TCandidateFilter BuildFilter(const TPreparedPattern& pattern, bool fixedLayout);
 // upper bound when bytes may be skipped inside a match).
 struct TAnchorChoice {
   TCandidateFilter Filter;
-  std::size_t MinBefore = 0;
-  std::size_t MaxBefore = 0;
+  size_t MinBefore = 0;
+  size_t MaxBefore = 0;
   bool Bounded = true;
 };
 
 // One choice per distinct character of the pattern (its first place), up to
 // limit of them, leaving out characters with too many forms to test.
 std::vector<TAnchorChoice> AnchorChoices(const TPreparedPattern& pattern, bool skipping,
-                                         std::size_t limit);
+                                         size_t limit);
 
 }  // namespace tarn::vsearch

@@ -12,7 +12,7 @@
 namespace tarn::vsearch {
 
 // The standard JIS X 0208 to Shift_JIS arithmetic.
-inline constexpr TCharCode JisToSjis(std::uint16_t jis) {
+inline constexpr TCharCode JisToSjis(uint16_t jis) {
   unsigned j1 = jis >> 8, j2 = jis & 0xFF;
   unsigned s1 = ((j1 - 0x21) >> 1) + 0x81;
   if (s1 > 0x9F) s1 += 0x40;
@@ -35,13 +35,13 @@ struct TFoldTables {
   std::array<TCharCode, 256> SemiVoiced{};
 };
 
-inline constexpr std::uint8_t kVoicedMark = 0xDE;      // ﾞ
-inline constexpr std::uint8_t kSemiVoicedMark = 0xDF;  // ﾟ
+inline constexpr uint8_t kVoicedMark = 0xDE;      // ﾞ
+inline constexpr uint8_t kSemiVoicedMark = 0xDF;  // ﾟ
 
 namespace fold_detail {
 
 // 0x20-0x7E. The quote, apostrophe, backslash and tilde take ”, ’, ￥ and ￣.
-inline constexpr std::uint16_t kAsciiJis[95] = {
+inline constexpr uint16_t kAsciiJis[95] = {
     0x2121, 0x212A, 0x2149, 0x2174, 0x2170, 0x2173, 0x2175, 0x2147,  // sp ! " # $ % & '
     0x214A, 0x214B, 0x2176, 0x215C, 0x2124, 0x215D, 0x2125, 0x213F,  // ( ) * + , - . /
     0x2330, 0x2331, 0x2332, 0x2333, 0x2334, 0x2335, 0x2336, 0x2337,  // 0-7
@@ -57,7 +57,7 @@ inline constexpr std::uint16_t kAsciiJis[95] = {
 };
 
 // 0xA1-0xDF. The middle dot ･ takes the full stop ．, as '.' does.
-inline constexpr std::uint16_t kKanaJis[63] = {
+inline constexpr uint16_t kKanaJis[63] = {
     0x2123, 0x2156, 0x2157, 0x2122, 0x2125, 0x2572, 0x2521,          // ｡ ｢ ｣ ､ ･ ｦ ｧ
     0x2523, 0x2525, 0x2527, 0x2529, 0x2563, 0x2565, 0x2567, 0x2543,  // ｨ ｩ ｪ ｫ ｬ ｭ ｮ ｯ
     0x213C, 0x2522, 0x2524, 0x2526, 0x2528, 0x252A, 0x252B, 0x252D,  // ｰ ｱ ｲ ｳ ｴ ｵ ｶ ｷ

@@ -20,7 +20,7 @@ namespace tarn::vsearch {
 
 class TLinearSearch {
  public:
-  TLinearSearch(const std::uint8_t* text, std::size_t length, const TPreparedPattern& pattern,
+  TLinearSearch(const uint8_t* text, size_t length, const TPreparedPattern& pattern,
                 TSkipRules skips, bool wholeWord);
 
   // Whether it finds exactly the matches the comparison at each candidate
@@ -29,53 +29,53 @@ class TLinearSearch {
   static bool Applies(const TPreparedPattern& pattern, TSkipRules skips);
 
   // The first match starting in [from, length); from is no trail byte.
-  bool FindForward(std::size_t from, std::size_t& start, std::size_t& end);
+  bool FindForward(size_t from, size_t& start, size_t& end);
   // The last match starting in [0, from]; from is no trail byte.
-  bool FindBackward(std::size_t from, std::size_t& start, std::size_t& end);
+  bool FindBackward(size_t from, size_t& start, size_t& end);
 
  private:
   // Reads the text from `from` (no trail byte) and calls found(start, end)
   // for each match starting in [from, last], in the order of their starts,
   // until it returns true (then true); false when no more can start there.
   template <typename Found>
-  bool Run(std::size_t from, std::size_t last, Found&& found);
-  bool Skipped(std::size_t j) const;
-  bool Valid(std::size_t start, std::size_t end) const;
+  bool Run(size_t from, size_t last, Found&& found);
+  bool Skipped(size_t j) const;
+  bool Valid(size_t start, size_t end) const;
   // Picks, once, the pattern character whose forms are rarest in the text
   // after from.
-  void ChooseAnchor(std::size_t from);
+  void ChooseAnchor(size_t from);
   // The first place in [p, limit] where the anchor's forms begin, or npos.
   // Without a bound on the bytes before the anchor, a place at or after p
   // (not the first one) is enough.
-  std::size_t NextAnchor(std::size_t p, std::size_t limit);
+  size_t NextAnchor(size_t p, size_t limit);
 
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  static constexpr size_t npos = static_cast<size_t>(-1);
 
-  const std::uint8_t* text_;
-  std::size_t length_;
+  const uint8_t* text_;
+  size_t length_;
   const TPreparedPattern& pattern_;
   TSkipRules skips_;
   bool skipping_;
   bool whole_word_;
   TCharBoundary bounds_;
-  std::vector<std::size_t> failure_;  // the KMP failure function over the codes
-  std::vector<std::size_t> ring_;     // the starts of the last characters read
+  std::vector<size_t> failure_;  // the KMP failure function over the codes
+  std::vector<size_t> ring_;     // the starts of the last characters read
   // For a pattern starting with the code of a voicing mark read alone: the
   // mark (else 0), the failure function of the rest of the pattern, and
   // which of the last characters read are a kana with that mark.
-  std::uint8_t mark_start_ = 0;
-  std::vector<std::size_t> rest_failure_;
+  uint8_t mark_start_ = 0;
+  std::vector<size_t> rest_failure_;
   std::vector<bool> ring_pairs_;
   // The stretch [from, to) of the text known to hold no anchor.
-  void KnownFree(std::size_t from, std::size_t to);
+  void KnownFree(size_t from, size_t to);
 
   bool chosen_ = false;
   bool anchored_ = false;
   TAnchorChoice anchor_;
-  std::size_t free_from_ = 0;
-  std::size_t free_to_ = 0;
+  size_t free_from_ = 0;
+  size_t free_to_ = 0;
   bool last_anchor_known_ = false;
-  std::size_t last_anchor_ = npos;
+  size_t last_anchor_ = npos;
 };
 
 }  // namespace tarn::vsearch

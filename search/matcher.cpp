@@ -13,33 +13,32 @@ TMatcher::TMatcher(const TPreparedPattern& pattern, TSkipRules skips)
   const std::string& b = pattern.Bytes;
   // A lone lead byte is a character of its own only at the very end.
   ends_in_lone_lead_ = !pattern.Codes.empty() && pattern.Codes.back() <= 0xFF &&
-                       IsLead(static_cast<std::uint8_t>(b.back()));
+                       IsLead(static_cast<uint8_t>(b.back()));
 }
 
-std::size_t TMatcher::MatchAt(const std::uint8_t* text, std::size_t length, std::size_t q,
-                              std::size_t& work) const {
+size_t TMatcher::MatchAt(const uint8_t* text, size_t length, size_t q, size_t& work) const {
   if (!bytewise_) return MatchByCharacters(text, length, q, work);
   // The same bytes from a character start are the same characters, except for
   // a lone lead byte at the pattern's end, which is only one at the text's end.
-  std::size_t size = pattern_.Bytes.size();
+  size_t size = pattern_.Bytes.size();
   if (length - q < size) return npos;
   if (ends_in_lone_lead_ && q + size != length) return npos;
   work += size;
   return std::memcmp(text + q, pattern_.Bytes.data(), size) == 0 ? q + size : npos;
 }
 
-std::size_t TMatcher::MatchByCharacters(const std::uint8_t* text, std::size_t length, std::size_t q,
-                                        std::size_t& work) const {
-  std::size_t j = q;
+size_t TMatcher::MatchByCharacters(const uint8_t* text, size_t length, size_t q,
+                                   size_t& work) const {
+  size_t j = q;
   // However it ends, the bytes from q to j were read.
   struct TCount {
-    std::size_t& Work;
-    const std::size_t& From;
-    const std::size_t& To;
+    size_t& Work;
+    const size_t& From;
+    const size_t& To;
     ~TCount() { Work += To - From + 1; }
   } count{work, q, j};
   const auto& codes = pattern_.Codes;
-  for (std::size_t k = 0; k < codes.size(); ++k) {
+  for (size_t k = 0; k < codes.size(); ++k) {
     for (;;) {
       if (j >= length) return npos;
       TTextChar c = ReadTextChar(text, length, j, pattern_.Mode);
@@ -49,7 +48,7 @@ std::size_t TMatcher::MatchByCharacters(const std::uint8_t* text, std::size_t le
       }
       // Bytes passed over only inside a match, after its first character.
       if (k == 0) return npos;
-      std::uint8_t b = text[j];
+      uint8_t b = text[j];
       if (skips_.LineBreaks && (b == '\r' || b == '\n')) {
         j += 1;
       } else if (skips_.Spaces && (b == '\t' || b == ' ')) {

@@ -19,14 +19,12 @@ class TMatcher {
 
   // The end of the match starting at q (< length), or npos. Reads only
   // text[q .. length). Work grows by the bytes compared (at most).
-  std::size_t MatchAt(const std::uint8_t* text, std::size_t length, std::size_t q,
-                      std::size_t& work) const;
+  size_t MatchAt(const uint8_t* text, size_t length, size_t q, size_t& work) const;
 
-  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  static constexpr size_t npos = static_cast<size_t>(-1);
 
  private:
-  std::size_t MatchByCharacters(const std::uint8_t* text, std::size_t length, std::size_t q,
-                                std::size_t& work) const;
+  size_t MatchByCharacters(const uint8_t* text, size_t length, size_t q, size_t& work) const;
 
   const TPreparedPattern& pattern_;
   TSkipRules skips_;

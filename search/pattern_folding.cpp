@@ -17,10 +17,10 @@ void AppendCode(std::string& out, TCharCode code) {
 // The pattern's characters as the text's would be read under the mode, which
 // is exactly the preparation: the pattern is read as if it were text.
 std::string Rewrite(std::string_view pattern, TCompareMode mode) {
-  const auto* p = reinterpret_cast<const std::uint8_t*>(pattern.data());
+  const auto* p = reinterpret_cast<const uint8_t*>(pattern.data());
   std::string out;
   out.reserve(pattern.size() * 2);
-  for (std::size_t i = 0; i < pattern.size();) {
+  for (size_t i = 0; i < pattern.size();) {
     TTextChar c = ReadTextChar(p, pattern.size(), i, mode);
     AppendCode(out, c.Code);
     i += c.Width;

@@ -10,8 +10,8 @@ TPreparedPattern::TPreparedPattern(std::string_view pattern, bool matchCase, boo
     : Mode{.Fold = fold, .IgnoreCase = !matchCase} {
   Bytes = matchCase ? std::string(pattern) : UpperCasePattern(pattern);
   if (fold) Bytes = FoldToFullWidth(Bytes);
-  const auto* p = reinterpret_cast<const std::uint8_t*>(Bytes.data());
-  for (std::size_t i = 0; i < Bytes.size();) {
+  const auto* p = reinterpret_cast<const uint8_t*>(Bytes.data());
+  for (size_t i = 0; i < Bytes.size();) {
     if (IsLead(p[i]) && i + 1 < Bytes.size()) {
       Codes.push_back(DoubleByteCode(p[i], p[i + 1]));
       i += 2;

@@ -22,7 +22,7 @@ struct TPreparedPattern {
   // The fewest text bytes a match takes: one per character when folding (a
   // full-width pattern character may match one half-width byte), else the
   // pattern's own length.
-  std::size_t ShortestMatch() const { return Mode.Fold ? Codes.size() : Bytes.size(); }
+  size_t ShortestMatch() const { return Mode.Fold ? Codes.size() : Bytes.size(); }
 };
 
 }  // namespace tarn::vsearch

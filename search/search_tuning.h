@@ -13,13 +13,13 @@
 namespace tarn::vsearch {
 
 struct TSearchTuning {
-  std::size_t PerByte = 4;
-  std::size_t Slack = std::size_t{1} << 16;
-  std::size_t SlackPerPatternByte = 16;
+  size_t PerByte = 4;
+  size_t Slack = size_t{1} << 16;
+  size_t SlackPerPatternByte = 16;
   bool LinearOnly = false;  // where the linear scan finds the same matches
 };
 
-bool SearchTextTuned(const char* text, std::size_t textLength, TSearchPosition& position,
+bool SearchTextTuned(const char* text, size_t textLength, TSearchPosition& position,
                      std::string_view pattern, TSearchOptions options, const TSearchTuning& tuning);
 
 }  // namespace tarn::vsearch

@@ -15,7 +15,7 @@ namespace tarn::vsearch {
 
 struct TTextChar {
   TCharCode Code;
-  std::uint8_t Width;  // bytes of the text it takes
+  uint8_t Width;  // bytes of the text it takes
 };
 
 // The comparison modes of a search.
@@ -25,9 +25,8 @@ struct TCompareMode {
 };
 
 // The character at j (< length). A lead byte in the last position stands alone.
-inline TTextChar ReadTextChar(const std::uint8_t* text, std::size_t length, std::size_t j,
-                              TCompareMode mode) {
-  std::uint8_t b = text[j];
+inline TTextChar ReadTextChar(const uint8_t* text, size_t length, size_t j, TCompareMode mode) {
+  uint8_t b = text[j];
   bool hasNext = j + 1 < length;
   if (IsLead(b) && hasNext) {
     TCharCode code = DoubleByteCode(b, text[j + 1]);
@@ -35,7 +34,7 @@ inline TTextChar ReadTextChar(const std::uint8_t* text, std::size_t length, std:
   }
   if (!mode.Fold) return {mode.IgnoreCase ? kUpperCase[b] : b, 1};
   if (hasNext) {
-    std::uint8_t next = text[j + 1];
+    uint8_t next = text[j + 1];
     if (next == kVoicedMark && kFold.Voiced[b]) return {kFold.Voiced[b], 2};
     if (next == kSemiVoicedMark && kFold.SemiVoiced[b]) return {kFold.SemiVoiced[b], 2};
   }

@@ -11,7 +11,7 @@
 namespace tarn {
 
 // The search options word.
-using TSearchOptions = std::uint16_t;
+using TSearchOptions = uint16_t;
 inline constexpr TSearchOptions soDown = 0x0001;       // forwards; clear: backwards
 inline constexpr TSearchOptions soMatchCase = 0x0002;  // clear: a-z and ａ-ｚ match capitals
 inline constexpr TSearchOptions soWholeWord = 0x0004;
@@ -25,8 +25,8 @@ inline constexpr TSearchOptions soSkipSpaces =
 
 // A range of the text in bytes: the selection going in, the match coming out.
 struct TSearchPosition {
-  std::ptrdiff_t Start = 0;
-  std::ptrdiff_t Length = 0;
+  ptrdiff_t Start = 0;
+  ptrdiff_t Length = 0;
 };
 
 // Searches text[0 .. textLength) for pattern. Forwards, the search starts just
@@ -37,7 +37,7 @@ struct TSearchPosition {
 // Never reads outside the text. The time is linear in the text searched,
 // whatever the pattern and the options, except when bytes are skipped inside
 // a match and the pattern itself holds such a byte (a space with soSkipSpaces).
-bool SearchText(const char* text, std::size_t textLength, TSearchPosition& position,
+bool SearchText(const char* text, size_t textLength, TSearchPosition& position,
                 std::string_view pattern, TSearchOptions options);
 
 inline bool SearchText(std::string_view text, TSearchPosition& position, std::string_view pattern,

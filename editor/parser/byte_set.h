@@ -30,9 +30,9 @@ class TByteSet {
   }
 
  private:
-  constexpr void Add(int Byte) { FBits[Byte >> 6] |= std::uint64_t{1} << (Byte & 63); }
+  constexpr void Add(int Byte) { FBits[Byte >> 6] |= uint64_t{1} << (Byte & 63); }
 
-  std::array<std::uint64_t, 4> FBits{};
+  std::array<uint64_t, 4> FBits{};
 };
 
 // A single byte or token kind as a range.

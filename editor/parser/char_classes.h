@@ -8,7 +8,7 @@
 
 namespace tarn::parser_chars {
 
-enum : std::uint16_t {
+enum : uint16_t {
   kBlank = 1 << 0,        // 01-08, 0A-20: skipped between tokens (not tab, not NUL)
   kDigit = 1 << 1,        // 0-9
   kHexDigit = 1 << 2,     // 0-9 A-F a-f
@@ -19,9 +19,9 @@ enum : std::uint16_t {
   kHtmlWordChar = 1 << 7  // letters, digits and ! - / = _ (words inside HTML)
 };
 
-constexpr std::array<std::uint16_t, 256> MakeClasses() {
-  std::array<std::uint16_t, 256> t{};
-  auto add = [&t](std::string_view bytes, std::uint16_t bit) {
+constexpr std::array<uint16_t, 256> MakeClasses() {
+  std::array<uint16_t, 256> t{};
+  auto add = [&t](std::string_view bytes, uint16_t bit) {
     for (char c : bytes) t[static_cast<unsigned char>(c)] |= bit;
   };
   for (int c = 0x01; c <= 0x20; ++c)
@@ -44,9 +44,9 @@ constexpr std::array<std::uint16_t, 256> MakeClasses() {
   return t;
 }
 
-inline constexpr std::array<std::uint16_t, 256> kClasses = MakeClasses();
+inline constexpr std::array<uint16_t, 256> kClasses = MakeClasses();
 
-inline bool Is(char c, std::uint16_t ClassBits) {
+inline bool Is(char c, uint16_t ClassBits) {
   return (kClasses[static_cast<unsigned char>(c)] & ClassBits) != 0;
 }
 

@@ -16,8 +16,8 @@ unsigned char Capital(unsigned char c) {
 // letter in capitals, a double-byte character (both bytes) as it is. Folding
 // keeps the length, so equal folded forms have the length of the text.
 int CompareFolded(std::string_view Folded, std::string_view Text) {
-  const std::size_t n = std::min(Folded.size(), Text.size());
-  for (std::size_t i = 0; i < n; ++i) {
+  const size_t n = std::min(Folded.size(), Text.size());
+  for (size_t i = 0; i < n; ++i) {
     const auto t = static_cast<unsigned char>(Text[i]);
     if (IsLeadByte(t) && i + 1 < Text.size()) {
       const auto f = static_cast<unsigned char>(Folded[i]);
@@ -38,7 +38,7 @@ int CompareFolded(std::string_view Folded, std::string_view Text) {
 
 std::string Fold(std::string_view Text) {
   std::string out(Text);
-  for (std::size_t i = 0; i < out.size(); ++i) {
+  for (size_t i = 0; i < out.size(); ++i) {
     const auto c = static_cast<unsigned char>(out[i]);
     if (IsLeadByte(c) && i + 1 < out.size())
       ++i;  // both bytes as they are

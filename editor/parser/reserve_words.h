@@ -26,7 +26,7 @@ class TReserveWords {
  private:
   std::vector<std::string> FFolded;  // sorted as bytes
   std::array<bool, 256> FStarts{};
-  std::size_t FLongest = 0;
+  size_t FLongest = 0;
 };
 
 }  // namespace tarn

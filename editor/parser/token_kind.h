@@ -8,7 +8,7 @@
 
 namespace tarn {
 
-using TTokenKind = std::uint8_t;
+using TTokenKind = uint8_t;
 
 inline constexpr TTokenKind tkEnd = 0;           // NUL, CR or LF where a token would begin
 inline constexpr TTokenKind tkSymbol = 1;        // one byte of punctuation and the like
@@ -38,7 +38,7 @@ inline constexpr TTokenKind tkTagName = 28;      // an HTML tag name
 // The colour classes of the view (one colour object each), plus "none" for
 // tokens drawn in the editor's own colours and "bracket" for the colour of
 // the token's bracket item.
-enum TColorClass : std::uint8_t {
+enum TColorClass : uint8_t {
   ccNone,
   ccAnk,
   ccComment,

@@ -16,7 +16,7 @@ class TTrailRuns {
   // Whether byte I of Text is a second byte, given that a character starts
   // at Floor (<= I); IsLead(byte) tells a lead-byte value.
   template <typename Lead>
-  bool IsTrail(const unsigned char* Text, std::size_t I, std::size_t Floor, const Lead& IsLead) {
+  bool IsTrail(const unsigned char* Text, size_t I, size_t Floor, const Lead& IsLead) {
     if (I >= FStart && I <= FEnd) return (I - FStart) & 1u;
     return Scan(Text, I, Floor, IsLead);
   }
@@ -26,13 +26,13 @@ class TTrailRuns {
 
  private:
   template <typename Lead>
-  bool Scan(const unsigned char* Text, std::size_t I, std::size_t Floor, const Lead& IsLead) {
+  bool Scan(const unsigned char* Text, size_t I, size_t Floor, const Lead& IsLead) {
     // Back over the lead bytes before I: to the remembered run when it ends
     // below I and not below the floor (the run then goes on up to I), else
     // to the floor.
     const bool join = I > FEnd && FEnd >= Floor;
-    const std::size_t low = join ? FEnd : Floor;
-    std::size_t p = I;
+    const size_t low = join ? FEnd : Floor;
+    size_t p = I;
     while (p > low && IsLead(Text[p - 1])) --p;
     if (!(join && p == low)) FStart = p;  // after a byte that is no lead byte, or the floor
     FEnd = I;
@@ -42,8 +42,8 @@ class TTrailRuns {
   // Bytes FStart ... FEnd - 1 are all lead-byte values and a character
   // starts at FStart: a byte there is a second byte when its distance from
   // FStart is odd.
-  std::size_t FStart = 0;
-  std::size_t FEnd = 0;
+  size_t FStart = 0;
+  size_t FEnd = 0;
 };
 
 }  // namespace tarn

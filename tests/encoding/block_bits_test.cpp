@@ -10,11 +10,11 @@ namespace tarn {
 namespace {
 
 // Walks the block from byte 0: a lead takes the next byte along.
-std::uint64_t WalkSecondBytes(std::uint64_t leads) {
-  std::uint64_t seconds = 0;
+uint64_t WalkSecondBytes(uint64_t leads) {
+  uint64_t seconds = 0;
   for (unsigned i = 0; i < 64; ++i) {
     if ((leads >> i) & 1) {
-      if (i + 1 < 64) seconds |= std::uint64_t{1} << (i + 1);
+      if (i + 1 < 64) seconds |= uint64_t{1} << (i + 1);
       ++i;
     }
   }
@@ -22,24 +22,24 @@ std::uint64_t WalkSecondBytes(std::uint64_t leads) {
 }
 
 TEST(SecondBytes, MatchesAWalkOverTheBytes) {
-  const std::uint64_t fixed[] = {0,
-                                 ~0ull,
-                                 1,
-                                 1ull << 63,
-                                 3,
-                                 7,
-                                 0x5555555555555555ull,
-                                 0xAAAAAAAAAAAAAAAAull,
-                                 0x8000000000000001ull,
-                                 0x00FF00FF00FF00FFull,
-                                 0x0F0F0F0F0F0F0F0Eull};
-  for (std::uint64_t leads : fixed) {
+  const uint64_t fixed[] = {0,
+                            ~0ull,
+                            1,
+                            1ull << 63,
+                            3,
+                            7,
+                            0x5555555555555555ull,
+                            0xAAAAAAAAAAAAAAAAull,
+                            0x8000000000000001ull,
+                            0x00FF00FF00FF00FFull,
+                            0x0F0F0F0F0F0F0F0Eull};
+  for (uint64_t leads : fixed) {
     EXPECT_EQ(encoding_detail::SecondBytes(leads), WalkSecondBytes(leads)) << std::hex << leads;
   }
   std::mt19937_64 rng(11);
   for (int i = 0; i < 200000; ++i) {
     // Dense and sparse masks, so that long and short runs both come up.
-    std::uint64_t leads = rng();
+    uint64_t leads = rng();
     if (i % 3 == 1) leads |= rng();
     if (i % 3 == 2) leads &= rng();
     ASSERT_EQ(encoding_detail::SecondBytes(leads), WalkSecondBytes(leads)) << std::hex << leads;

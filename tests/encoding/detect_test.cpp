@@ -192,12 +192,12 @@ TEST(DetectKanjiCodeWindow, TellingByteAtEveryOffsetOfAsciiRun) {
   const std::vector<std::pair<std::string, TKanjiCode>> probes = {
       {"\x82\xa0"s, kcSjis}, {"\x1b$B"s, kcJis}, {"\xa4\xf0"s, kcEuc}, {"\xb1\xb2"s, kcEucOrSjis}};
   for (const auto& [probe, expected] : probes) {
-    for (std::size_t at = 0; at < 40; ++at) {
+    for (size_t at = 0; at < 40; ++at) {
       const std::string text = std::string(at, 'x') + probe + std::string(17, 'y');
       EXPECT_EQ(DetectKanjiCode(text), expected) << Hex(probe) << " at " << at;
     }
   }
-  for (std::size_t at = BinaryCheckLength; at < BinaryCheckLength + 24; ++at) {
+  for (size_t at = BinaryCheckLength; at < BinaryCheckLength + 24; ++at) {
     std::string text(BinaryCheckLength + 40, 'z');
     text[at] = '\x05';
     EXPECT_EQ(DetectKanjiCode(text), kcBinary) << "control byte at " << at;

@@ -63,7 +63,7 @@ TEST(EucRoundTrip, EveryJisX0208CharacterAsciiAndKana) {
   for (unsigned row = 0x21; row <= 0x7E; ++row) {
     for (unsigned cell = 0x21; cell <= 0x7E; ++cell) {
       const std::string sjis =
-          PairBytes(JisPairToSjis(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(cell)));
+          PairBytes(JisPairToSjis(static_cast<uint8_t>(row), static_cast<uint8_t>(cell)));
       const std::string euc{static_cast<char>(row | 0x80), static_cast<char>(cell | 0x80)};
       ASSERT_EQ(Hex(SjisToEuc(sjis)), Hex(euc));
       ASSERT_EQ(Hex(EucToSjis(euc)), Hex(sjis));

@@ -25,11 +25,11 @@ using testing_bytes::Hex;
 // escapes whole and cut, line breaks, control bytes and any byte at all.
 class TTextMaker {
  public:
-  explicit TTextMaker(std::uint32_t seed) : rng_(seed) {}
+  explicit TTextMaker(uint32_t seed) : rng_(seed) {}
 
-  std::string Make(std::size_t pieces) {
+  std::string Make(size_t pieces) {
     std::string s;
-    for (std::size_t i = 0; i < pieces; ++i) AddPiece(s);
+    for (size_t i = 0; i < pieces; ++i) AddPiece(s);
     return s;
   }
 
@@ -101,7 +101,7 @@ class TExactBuffer {
   std::string_view View() const { return {bytes_.get(), size_}; }
 
  private:
-  std::size_t size_;
+  size_t size_;
   std::unique_ptr<char[]> bytes_;
 };
 
@@ -117,7 +117,7 @@ TEST(EncodingFuzz, EveryFunctionMatchesTheByteModels) {
   constexpr int kRounds = 10000;
   std::set<int> codesSeen;
   for (int round = 0; round < kRounds; ++round) {
-    const std::size_t pieces = round % 50 == 0 ? 400 + rng() % 400 : rng() % 40;
+    const size_t pieces = round % 50 == 0 ? 400 + rng() % 400 : rng() % 40;
     const std::string text = WithAsciiPrefix(rng, maker.Make(pieces));
     const TExactBuffer buffer(text);
     const std::string_view in = buffer.View();
@@ -143,14 +143,14 @@ TEST(EncodingFuzz, EveryFunctionMatchesTheByteModels) {
       }
     }
     bool thrownChecked = false;
-    for (std::size_t pos = 0; pos < in.size(); ++pos) {
+    for (size_t pos = 0; pos < in.size(); ++pos) {
       const unsigned c = static_cast<unsigned char>(in[pos]);
-      std::size_t p = pos;
+      size_t p = pos;
       if (c >= 0xA1 && c <= 0xDF) {
-        std::size_t q = pos;
+        size_t q = pos;
         const auto [row, cell] = reference::Kana(in, q);
         ASSERT_EQ(HankanaToJis(in, p),
-                  (TBytePair{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(cell)}))
+                  (TBytePair{static_cast<uint8_t>(row), static_cast<uint8_t>(cell)}))
             << Hex(text);
         ASSERT_EQ(p, q) << Hex(text);
       } else if (!thrownChecked) {
@@ -186,7 +186,7 @@ TEST(EncodingFuzz, EveryBlockAlignmentMatchesTheModels) {
   TTextMaker maker(31337);
   for (int round = 0; round < 12; ++round) {
     const std::string text = maker.Make(120);
-    for (std::size_t cut = 0; cut < std::min<std::size_t>(text.size(), 140); ++cut) {
+    for (size_t cut = 0; cut < std::min<size_t>(text.size(), 140); ++cut) {
       const TExactBuffer suffix(text.substr(cut));
       ExpectAllMatch(suffix.View());
       const TExactBuffer prefix(text.substr(0, text.size() - cut));
@@ -203,7 +203,7 @@ TEST(EncodingFuzz, LongUndecidedTextMatchesTheDetectorModel) {
   std::set<int> codesSeen;
   for (int round = 0; round < 3000; ++round) {
     std::string text;
-    const std::size_t length = 64 + rng() % 1500;
+    const size_t length = 64 + rng() % 1500;
     const unsigned noise = 50 + rng() % 2000;
     while (text.size() < length) {
       const unsigned kind = rng() % 100;
@@ -238,7 +238,7 @@ TEST(EncodingFuzz, EveryPairAtEveryBlockOffsetMatchesTheDetectorModel) {
   const std::string leads = "\x8e\xa1\xb0\xdf\xe0\xef\x80\xa0";
   for (char lead : leads) {
     for (int second = 0; second < 256; ++second) {
-      for (std::size_t at = 0; at < 140; ++at) {
+      for (size_t at = 0; at < 140; ++at) {
         std::string text = std::string(at % 2, 'a');
         while (text.size() < at) text += "\xb0\xa1";
         text.resize(at);
@@ -257,14 +257,14 @@ TEST(EncodingFuzz, EveryPairAtEveryBlockOffsetMatchesTheDetectorModel) {
 TEST(EncodingFuzz, PairFunctionsMatchTheFormulasForAllBytes) {
   for (unsigned a = 0; a < 256; ++a) {
     for (unsigned b = 0; b < 256; ++b) {
-      const auto ua = static_cast<std::uint8_t>(a);
-      const auto ub = static_cast<std::uint8_t>(b);
+      const auto ua = static_cast<uint8_t>(a);
+      const auto ub = static_cast<uint8_t>(b);
       const auto [s1, s2] = reference::JisPair(a, b);
       ASSERT_EQ(JisPairToSjis(ua, ub),
-                (TBytePair{static_cast<std::uint8_t>(s1), static_cast<std::uint8_t>(s2)}));
+                (TBytePair{static_cast<uint8_t>(s1), static_cast<uint8_t>(s2)}));
       const auto [j1, j2] = reference::SjisPair(a, b);
       ASSERT_EQ(SjisPairToJis(ua, ub),
-                (TBytePair{static_cast<std::uint8_t>(j1), static_cast<std::uint8_t>(j2)}));
+                (TBytePair{static_cast<uint8_t>(j1), static_cast<uint8_t>(j2)}));
     }
   }
 }
@@ -283,9 +283,8 @@ TEST(EncodingFuzz, ValidShiftJisRoundTrips) {
           text += static_cast<char>(0x20 + rng() % 0x5F);
           break;
         case 1:
-          text +=
-              testing_bytes::PairBytes(JisPairToSjis(static_cast<std::uint8_t>(0x21 + rng() % 94),
-                                                     static_cast<std::uint8_t>(0x21 + rng() % 94)));
+          text += testing_bytes::PairBytes(JisPairToSjis(static_cast<uint8_t>(0x21 + rng() % 94),
+                                                         static_cast<uint8_t>(0x21 + rng() % 94)));
           break;
         case 2:
           text += static_cast<char>(0xA1 + rng() % 63);
@@ -297,7 +296,7 @@ TEST(EncodingFuzz, ValidShiftJisRoundTrips) {
       }
     }
     std::string fullWidth;
-    for (std::size_t p = 0; p < text.size();) {
+    for (size_t p = 0; p < text.size();) {
       const unsigned c = static_cast<unsigned char>(text[p]);
       if (c < 0x80) {
         fullWidth += text[p++];

@@ -25,7 +25,7 @@ const std::string kFullWidth =
     "ヤユヨラリルレロワン゛゜";
 
 // JIS row/cell of A1-DF, sixteen to a line as in the table of the format.
-const std::uint16_t kTable[63] = {
+const uint16_t kTable[63] = {
     /* A1 */ 0x2123, 0x2156, 0x2157, 0x2122, 0x2126, 0x2572, 0x2521, 0x2523,
     /* A9 */ 0x2525, 0x2527, 0x2529, 0x2563, 0x2565, 0x2567, 0x2543,
     /* B0 */ 0x213C, 0x2522, 0x2524, 0x2526, 0x2528, 0x252A, 0x252B, 0x252D,
@@ -37,7 +37,7 @@ const std::uint16_t kTable[63] = {
 
 TEST(HankanaToJis, SourceLiteralsAreTheExpectedShiftJis) {
   ASSERT_EQ(kHalfWidth.size(), 63u);
-  for (std::size_t i = 0; i < kHalfWidth.size(); ++i) {
+  for (size_t i = 0; i < kHalfWidth.size(); ++i) {
     EXPECT_EQ(static_cast<unsigned char>(kHalfWidth[i]), 0xA1 + i);
   }
   ASSERT_EQ(kFullWidth.size(), 2 * 63u);
@@ -46,11 +46,11 @@ TEST(HankanaToJis, SourceLiteralsAreTheExpectedShiftJis) {
 TEST(HankanaToJis, EveryByteOnItsOwn) {
   for (unsigned i = 0; i < 63; ++i) {
     const std::string text(1, static_cast<char>(0xA1 + i));
-    std::size_t pos = 0;
+    size_t pos = 0;
     const TBytePair jis = HankanaToJis(text, pos);
     EXPECT_EQ(pos, 1u);
-    EXPECT_EQ(jis, (TBytePair{static_cast<std::uint8_t>(kTable[i] >> 8),
-                              static_cast<std::uint8_t>(kTable[i] & 0xFF)}))
+    EXPECT_EQ(jis, (TBytePair{static_cast<uint8_t>(kTable[i] >> 8),
+                              static_cast<uint8_t>(kTable[i] & 0xFF)}))
         << std::hex << 0xA1 + i;
     EXPECT_EQ(PairBytes(JisPairToSjis(jis.First, jis.Second)), kFullWidth.substr(2 * i, 2))
         << std::hex << 0xA1 + i;
@@ -76,21 +76,21 @@ TEST(HankanaToJis, SoundMarksJoinExactlyWhereAFullWidthFormExists) {
       const std::string letter(1, static_cast<char>(0xA1 + i));
       std::string expected;
       for (const TJoinCase& j : kJoins) {
-        const std::size_t at = j.base.find(letter);
+        const size_t at = j.base.find(letter);
         if (j.mark == mark && at != std::string::npos) expected = j.joined.substr(2 * at, 2);
       }
       const std::string text = letter + mark + "x";
-      std::size_t pos = 0;
+      size_t pos = 0;
       const std::string got = PairBytes(HankanaToJis(text, pos));
       if (expected.empty()) {
         EXPECT_EQ(pos, 1u) << Hex(text);
-        EXPECT_EQ(Hex(PairBytes(SjisPairToJis(static_cast<std::uint8_t>(kFullWidth[2 * i]),
-                                              static_cast<std::uint8_t>(kFullWidth[2 * i + 1])))),
+        EXPECT_EQ(Hex(PairBytes(SjisPairToJis(static_cast<uint8_t>(kFullWidth[2 * i]),
+                                              static_cast<uint8_t>(kFullWidth[2 * i + 1])))),
                   Hex(got));
       } else {
         EXPECT_EQ(pos, 2u) << Hex(text);
-        const TBytePair want = SjisPairToJis(static_cast<std::uint8_t>(expected[0]),
-                                             static_cast<std::uint8_t>(expected[1]));
+        const TBytePair want =
+            SjisPairToJis(static_cast<uint8_t>(expected[0]), static_cast<uint8_t>(expected[1]));
         EXPECT_EQ(Hex(PairBytes(want)), Hex(got)) << Hex(text);
       }
     }
@@ -99,9 +99,9 @@ TEST(HankanaToJis, SoundMarksJoinExactlyWhereAFullWidthFormExists) {
 
 struct TPosCase {
   std::string text;
-  std::size_t pos;
-  std::uint16_t jis;
-  std::size_t after;
+  size_t pos;
+  uint16_t jis;
+  size_t after;
 };
 
 TEST(HankanaToJis, ExamplesAndPositions) {
@@ -117,10 +117,10 @@ TEST(HankanaToJis, ExamplesAndPositions) {
       {"\xc5\xde", 0, 0x254A, 1},   // na takes no mark
   };
   for (const TPosCase& c : cases) {
-    std::size_t pos = c.pos;
+    size_t pos = c.pos;
     const TBytePair got = HankanaToJis(c.text, pos);
-    EXPECT_EQ(got, (TBytePair{static_cast<std::uint8_t>(c.jis >> 8),
-                              static_cast<std::uint8_t>(c.jis & 0xFF)}))
+    EXPECT_EQ(got,
+              (TBytePair{static_cast<uint8_t>(c.jis >> 8), static_cast<uint8_t>(c.jis & 0xFF)}))
         << Hex(c.text);
     EXPECT_EQ(pos, c.after) << Hex(c.text);
   }
@@ -128,12 +128,12 @@ TEST(HankanaToJis, ExamplesAndPositions) {
 
 TEST(HankanaToJis, RejectsPositionsThatAreNoHalfWidthKatakana) {
   const std::string text = "a\xa0\xb1\xe0";
-  for (std::size_t pos : {0u, 1u, 3u, 4u, 100u}) {
-    std::size_t p = pos;
+  for (size_t pos : {0u, 1u, 3u, 4u, 100u}) {
+    size_t p = pos;
     EXPECT_THROW(HankanaToJis(text, p), EConvertError) << pos;
     EXPECT_EQ(p, pos);
   }
-  std::size_t p = 0;
+  size_t p = 0;
   EXPECT_THROW(HankanaToJis(std::string_view(), p), EConvertError);
 }
 

@@ -87,7 +87,7 @@ TEST(JisRoundTrip, EveryJisX0208CharacterAndAscii) {
   for (unsigned row = 0x21; row <= 0x7E; ++row) {
     for (unsigned cell = 0x21; cell <= 0x7E; ++cell) {
       const std::string sjis =
-          PairBytes(JisPairToSjis(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(cell)));
+          PairBytes(JisPairToSjis(static_cast<uint8_t>(row), static_cast<uint8_t>(cell)));
       const std::string jis =
           "\x1b$B"s + static_cast<char>(row) + static_cast<char>(cell) + "\x1b(J";
       ASSERT_EQ(Hex(SjisToJis(sjis)), Hex(jis));

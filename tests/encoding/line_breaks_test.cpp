@@ -72,7 +72,7 @@ TEST(ConvertLineBreaks, LongTextWithEveryBreak) {
   std::string crlf;
   std::string lf;
   for (int i = 0; i < 5000; ++i) {
-    const std::string line(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));
+    const std::string line(static_cast<size_t>(i % 37), static_cast<char>('a' + i % 26));
     crlf += line + "\r\n";
     lf += line + "\n";
   }

@@ -12,8 +12,8 @@ namespace {
 
 struct TPairCase {
   const char* what;
-  std::uint8_t s1, s2;  // Shift_JIS
-  std::uint8_t j1, j2;  // JIS row, cell
+  uint8_t s1, s2;  // Shift_JIS
+  uint8_t j1, j2;  // JIS row, cell
 };
 
 // Valid characters: both directions give each other.
@@ -68,13 +68,12 @@ TEST(PairArithmetic, EveryJisX0208CellRoundTrips) {
   std::set<std::pair<unsigned, unsigned>> seen;
   for (unsigned row = 0x21; row <= 0x7E; ++row) {
     for (unsigned cell = 0x21; cell <= 0x7E; ++cell) {
-      const TBytePair sjis =
-          JisPairToSjis(static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(cell));
+      const TBytePair sjis = JisPairToSjis(static_cast<uint8_t>(row), static_cast<uint8_t>(cell));
       ASSERT_TRUE(IsSjisLead(sjis.First)) << std::hex << row << " " << cell;
       ASSERT_TRUE(IsSjisTrail(sjis.Second)) << std::hex << row << " " << cell;
       EXPECT_TRUE(seen.insert({sjis.First, sjis.Second}).second) << std::hex << row << " " << cell;
       EXPECT_EQ(SjisPairToJis(sjis.First, sjis.Second),
-                (TBytePair{static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(cell)}));
+                (TBytePair{static_cast<uint8_t>(row), static_cast<uint8_t>(cell)}));
     }
   }
   EXPECT_EQ(seen.size(), 94u * 94u);
@@ -87,14 +86,13 @@ TEST(PairArithmetic, EveryValidSjisPairRoundTrips) {
     if (!IsSjisLead(s1)) continue;
     for (unsigned s2 = 0x40; s2 <= 0xFC; ++s2) {
       if (!IsSjisTrail(s2)) continue;
-      const TBytePair jis =
-          SjisPairToJis(static_cast<std::uint8_t>(s1), static_cast<std::uint8_t>(s2));
+      const TBytePair jis = SjisPairToJis(static_cast<uint8_t>(s1), static_cast<uint8_t>(s2));
       ASSERT_GE(jis.First, 0x21);
       ASSERT_LE(jis.First, 0x7E);
       ASSERT_GE(jis.Second, 0x21);
       ASSERT_LE(jis.Second, 0x7E);
       EXPECT_EQ(JisPairToSjis(jis.First, jis.Second),
-                (TBytePair{static_cast<std::uint8_t>(s1), static_cast<std::uint8_t>(s2)}));
+                (TBytePair{static_cast<uint8_t>(s1), static_cast<uint8_t>(s2)}));
     }
   }
 }

@@ -14,9 +14,9 @@ namespace tarn::reference {
 class TBytes {
  public:
   explicit TBytes(std::string_view s) : s_(s) {}
-  std::size_t Size() const { return s_.size(); }
+  size_t Size() const { return s_.size(); }
   // 0-based; index Size() reads as 00.
-  unsigned At(std::size_t i) const {
+  unsigned At(size_t i) const {
     if (i < s_.size()) return static_cast<unsigned char>(s_[i]);
     EXPECT_EQ(i, s_.size()) << "read beyond the one byte past the end";
     return 0;
@@ -32,14 +32,14 @@ inline bool In(unsigned c, unsigned lo, unsigned hi) {
 
 inline int Detect(std::string_view text) {
   TBytes s(text);
-  const std::size_t n = s.Size();
-  for (std::size_t p = 1; p <= std::min<std::size_t>(512, n == 0 ? 0 : n - 1); ++p) {
+  const size_t n = s.Size();
+  for (size_t p = 1; p <= std::min<size_t>(512, n == 0 ? 0 : n - 1); ++p) {
     const unsigned c = s.At(p - 1);
     if (c < 0x08 || c == 0xFF) return 1;
   }
   int result = 0;
-  std::size_t p = 1;  // 1-based, like the description of the scan
-  auto byte = [&](std::size_t q) { return s.At(q - 1); };
+  size_t p = 1;  // 1-based, like the description of the scan
+  auto byte = [&](size_t q) { return s.At(q - 1); };
   while ((result == 0 || result == 6) && p < n) {
     const unsigned c = byte(p);
     const unsigned next = byte(p + 1);
@@ -75,7 +75,7 @@ inline int Detect(std::string_view text) {
         p += 2;
       } else if (In(next, 0xE0, 0xEF)) {
         result = 6;
-        std::size_t q = p + 1;
+        size_t q = p + 1;
         while (q <= n && byte(q) >= 0x40 && result == 6) {
           const unsigned b = byte(q);
           if (In(b, 0x81, 0x8D) || In(b, 0x8F, 0x9C)) result = 5;
@@ -148,7 +148,7 @@ inline const unsigned kKana[63] = {
     0x256A, 0x256B, 0x256C, 0x256D, 0x256F, 0x2573, 0x212B, 0x212C};
 
 // pos is 0-based; returns row and cell.
-inline std::pair<unsigned, unsigned> Kana(std::string_view text, std::size_t& pos) {
+inline std::pair<unsigned, unsigned> Kana(std::string_view text, size_t& pos) {
   TBytes s(text);
   const unsigned c = s.At(pos);
   unsigned row = kKana[c - 0xA1] >> 8;
@@ -174,7 +174,7 @@ inline std::string SjisToJis(std::string_view text) {
   TBytes s(text);
   std::string out;
   bool two = false;
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < s.Size()) {
     const unsigned c = s.At(p);
     if (c == 0x0D || c == 0x0A || c < 0x80) {
@@ -206,7 +206,7 @@ inline std::string SjisToJis(std::string_view text) {
 inline std::string SjisToEuc(std::string_view text) {
   TBytes s(text);
   std::string out;
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < s.Size()) {
     const unsigned c = s.At(p);
     if (c <= 0x7F) {
@@ -229,7 +229,7 @@ inline std::string JisToSjis(std::string_view text) {
   TBytes s(text);
   std::string out;
   bool two = false;
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < s.Size()) {
     unsigned c = s.At(p);
     if (c == 0x1B) {
@@ -255,7 +255,7 @@ inline std::string JisToSjis(std::string_view text) {
 inline std::string EucToSjis(std::string_view text) {
   TBytes s(text);
   std::string out;
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < s.Size()) {
     const unsigned c = s.At(p);
     if (c <= 0x80 || c == 0xFF) {
@@ -274,7 +274,7 @@ inline std::string EucToSjis(std::string_view text) {
 }
 
 inline int LineBreak(std::string_view text) {
-  for (std::size_t p = 0; p < text.size(); ++p) {
+  for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] == '\n') return 3;
     if (text[p] == '\r') return p + 1 < text.size() && text[p + 1] == '\n' ? 1 : 2;
   }
@@ -288,7 +288,7 @@ inline std::string ConvertBreaks(std::string_view text, int target) {
   const std::string from = seq[current];
   const std::string to = seq[target];
   std::string out;
-  std::size_t p = 0;
+  size_t p = 0;
   while (p < text.size()) {
     if (text.substr(p, from.size()) == from) {
       out += to;

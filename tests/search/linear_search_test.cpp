@@ -54,8 +54,7 @@ TEST(LinearSearch, EveryOptionAgreesWithTheReference) {
   for (int iter = 0; iter < 1200; ++iter) {
     const std::string text = test::RandomText(rng, pieces(rng));
     const std::string pattern = test::RandomPattern(rng, text);
-    std::uniform_int_distribution<std::ptrdiff_t> start(0,
-                                                        static_cast<std::ptrdiff_t>(text.size()));
+    std::uniform_int_distribution<ptrdiff_t> start(0, static_cast<ptrdiff_t>(text.size()));
     const TSearchPosition from{start(rng), 0};
     for (unsigned bits = 0; bits < 64; ++bits) {
       const auto o = static_cast<TSearchOptions>(
@@ -87,7 +86,7 @@ TEST(LinearSearch, RunsThatFailLateAgreeWithTheReference) {
     while (static_cast<int>(text.size()) < n)
       text += percent(rng) < 2 ? breaks[pickBreak(rng)]
                                : (mixed && percent(rng) < 100 ? letters[pickLetter(rng)] : "a");
-    std::string pattern(static_cast<std::size_t>(runLength(rng)), 'a');
+    std::string pattern(static_cast<size_t>(runLength(rng)), 'a');
     pattern += breaks[pickBreak(rng)];
     if (iter % 4 == 1) pattern = breaks[pickBreak(rng)] + pattern;
     for (TSearchOptions o :
@@ -95,9 +94,9 @@ TEST(LinearSearch, RunsThatFailLateAgreeWithTheReference) {
           TSearchOptions(soDown | soFoldWidth), TSearchOptions(soFoldWidth),
           TSearchOptions(soDown | soWholeWord), TSearchOptions(soDown | soSkipLineBreaks),
           TSearchOptions(soSkipSpaces | soFoldWidth)}) {
-      const TSearchPosition from =
-          (o & soDown) ? TSearchPosition{0, 0}
-                       : TSearchPosition{static_cast<std::ptrdiff_t>(text.size()), 0};
+      const TSearchPosition from = (o & soDown)
+                                       ? TSearchPosition{0, 0}
+                                       : TSearchPosition{static_cast<ptrdiff_t>(text.size()), 0};
       for (const TTuningCase& t : kTunings) {
         ExpectReference(text, pattern, o, from, t, found);
         if (HasFatalFailure()) return;

@@ -30,7 +30,7 @@ inline const std::vector<std::string>& Pieces() {
 
 inline std::string RandomText(std::mt19937& rng, int pieces) {
   const auto& all = Pieces();
-  std::uniform_int_distribution<std::size_t> pick(0, all.size() - 1);
+  std::uniform_int_distribution<size_t> pick(0, all.size() - 1);
   std::string s;
   for (int i = 0; i < pieces; ++i) s += all[pick(rng)];
   return s;
@@ -38,14 +38,12 @@ inline std::string RandomText(std::mt19937& rng, int pieces) {
 
 // Usually a piece of the text itself (so that many searches succeed), with the
 // case or width of some characters changed; otherwise random pieces.
-inline std::string RandomPattern(std::mt19937& rng, const std::string& text,
-                                 std::size_t longest = 6) {
+inline std::string RandomPattern(std::mt19937& rng, const std::string& text, size_t longest = 6) {
   std::uniform_int_distribution<int> percent(0, 99);
   if (!text.empty() && percent(rng) < 70) {
-    std::uniform_int_distribution<std::size_t> from(0, text.size() - 1);
-    std::size_t a = from(rng);
-    std::uniform_int_distribution<std::size_t> len(1,
-                                                   std::min<std::size_t>(longest, text.size() - a));
+    std::uniform_int_distribution<size_t> from(0, text.size() - 1);
+    size_t a = from(rng);
+    std::uniform_int_distribution<size_t> len(1, std::min<size_t>(longest, text.size() - a));
     std::string p = text.substr(a, len(rng));
     for (char& ch : p) {
       if (percent(rng) < 20 && ch >= 'a' && ch <= 'z')

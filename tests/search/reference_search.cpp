@@ -48,7 +48,7 @@ std::string Pair(const char* table, int index) {
 // with nothing after it stands alone.
 std::vector<int> ByteMap(const std::string& s) {
   std::vector<int> map(s.size() + 1, 0);
-  for (std::size_t i = 0; i < s.size();) {
+  for (size_t i = 0; i < s.size();) {
     if (Lead(s[i]) && i + 1 < s.size()) {
       map[i] = 1;
       map[i + 1] = 2;
@@ -66,12 +66,12 @@ void Capitalise(std::string& c) {
 }
 
 struct TChar {
-  std::string Form;   // as compared
-  std::size_t Width;  // bytes taken from the string read
+  std::string Form;  // as compared
+  size_t Width;      // bytes taken from the string read
 };
 
 // One character of s at j under the comparison's rules.
-TChar ReadChar(const std::string& s, const std::vector<int>& map, std::size_t j, bool fold,
+TChar ReadChar(const std::string& s, const std::vector<int>& map, size_t j, bool fold,
                bool ignoreCase) {
   if (map[j] == 1) {
     TChar c{s.substr(j, 2), 2};
@@ -101,7 +101,7 @@ TChar ReadChar(const std::string& s, const std::vector<int>& map, std::size_t j,
 std::vector<std::string> Characters(const std::string& s) {
   std::vector<int> map = ByteMap(s);
   std::vector<std::string> out;
-  for (std::size_t i = 0; i < s.size(); i += map[i] == 1 ? 2 : 1)
+  for (size_t i = 0; i < s.size(); i += map[i] == 1 ? 2 : 1)
     out.push_back(s.substr(i, map[i] == 1 ? 2 : 1));
   return out;
 }
@@ -113,7 +113,7 @@ std::string ReferencePreparePattern(const std::string& pattern, bool matchCase, 
   if (!matchCase) {
     std::string upper;
     std::vector<int> map = ByteMap(p);
-    for (std::size_t i = 0; i < p.size();) {
+    for (size_t i = 0; i < p.size();) {
       TChar c = ReadChar(p, map, i, false, true);
       upper += c.Form;
       i += c.Width;
@@ -123,7 +123,7 @@ std::string ReferencePreparePattern(const std::string& pattern, bool matchCase, 
   if (fold) {
     std::string folded;
     std::vector<int> map = ByteMap(p);
-    for (std::size_t i = 0; i < p.size();) {
+    for (size_t i = 0; i < p.size();) {
       TChar c = ReadChar(p, map, i, true, false);
       folded += c.Form;
       i += c.Width;
@@ -147,8 +147,8 @@ bool ReferenceSearch(const std::string& text, TReferencePosition& position,
   const long long n = static_cast<long long>(chars.size());
   const long long m = static_cast<long long>(pat.size());
   const std::vector<int> map = ByteMap(text);
-  auto at = [&](long long i) { return Byte(text[static_cast<std::size_t>(i)]); };
-  auto trail = [&](long long i) { return map[static_cast<std::size_t>(i)] == 2; };
+  auto at = [&](long long i) { return Byte(text[static_cast<size_t>(i)]); };
+  auto trail = [&](long long i) { return map[static_cast<size_t>(i)] == 2; };
   auto wordStart = [&](long long i) {
     return !Delimiter(at(i)) && (i == 0 || Delimiter(at(i - 1)));
   };
@@ -209,7 +209,7 @@ bool ReferenceSearch(const std::string& text, TReferencePosition& position,
             ok = false;
             break;
           }
-          TChar t = ReadChar(text, map, static_cast<std::size_t>(j), fold, !matchCase);
+          TChar t = ReadChar(text, map, static_cast<size_t>(j), fold, !matchCase);
           if (t.Form == chars[k]) {
             j += static_cast<long long>(t.Width);
             break;

@@ -18,8 +18,7 @@ using test::RandomPattern;
 using test::RandomText;
 
 void ExpectSameAsReference(const std::string& text, const std::string& pattern,
-                           TSearchOptions options, std::ptrdiff_t start, std::ptrdiff_t length,
-                           int& found) {
+                           TSearchOptions options, ptrdiff_t start, ptrdiff_t length, int& found) {
   TSearchPosition pos{start, length};
   test::TReferencePosition ref{start, length};
   bool got = SearchText(text, pos, pattern, options);
@@ -46,11 +45,10 @@ TEST(SearchTextProperty, SmallTextsEveryOptionAgreesWithTheReference) {
     std::string text = RandomText(rng, pieces(rng));
     std::string pattern = RandomPattern(rng, text);
     // Mostly a valid selection near one end, sometimes anything at all.
-    std::uniform_int_distribution<std::ptrdiff_t> start(
-        -1, static_cast<std::ptrdiff_t>(text.size()) + 1);
-    std::uniform_int_distribution<std::ptrdiff_t> length(-1, 4);
+    std::uniform_int_distribution<ptrdiff_t> start(-1, static_cast<ptrdiff_t>(text.size()) + 1);
+    std::uniform_int_distribution<ptrdiff_t> length(-1, 4);
     std::uniform_int_distribution<int> where(0, 3);
-    std::ptrdiff_t s = start(rng), l = length(rng);
+    ptrdiff_t s = start(rng), l = length(rng);
     if (where(rng) == 0) s = 0, l = 0;
     // Every combination of the engine's option bits on the same input.
     for (unsigned bits = 0; bits < 64; ++bits) {
@@ -75,7 +73,7 @@ TEST(SearchTextProperty, LongTextsWalkedLikeFindNextAgreeWithTheReference) {
     std::string text = RandomText(rng, pieces(rng));
     std::string pattern = RandomPattern(rng, text, 3);
     TSearchOptions o = RandomOptions(rng);
-    TSearchPosition pos{(o & soDown) ? 0 : static_cast<std::ptrdiff_t>(text.size()), 0};
+    TSearchPosition pos{(o & soDown) ? 0 : static_cast<ptrdiff_t>(text.size()), 0};
     for (int step = 0; step < 40; ++step) {
       test::TReferencePosition ref{pos.Start, pos.Length};
       bool want = test::ReferenceSearch(text, ref, pattern, o);
@@ -109,11 +107,10 @@ TEST(SearchTextProperty, LeadByteRunsAgreeWithTheReference) {
     for (int i = 1 + pick(rng) % 3; i > 0; --i) pattern += static_cast<char>(leads[pick(rng)]);
     for (TSearchOptions o : {TSearchOptions(soDown | soMatchCase), TSearchOptions(soMatchCase),
                              TSearchOptions(soDown | soFoldWidth), TSearchOptions(0)}) {
-      std::uniform_int_distribution<std::ptrdiff_t> start(0,
-                                                          static_cast<std::ptrdiff_t>(text.size()));
+      std::uniform_int_distribution<ptrdiff_t> start(0, static_cast<ptrdiff_t>(text.size()));
       ExpectSameAsReference(text, pattern, o, start(rng), 0, found);
       ExpectSameAsReference(text, pattern, o,
-                            (o & soDown) ? 0 : static_cast<std::ptrdiff_t>(text.size()), 0, found);
+                            (o & soDown) ? 0 : static_cast<ptrdiff_t>(text.size()), 0, found);
       if (HasFatalFailure()) return;
     }
   }

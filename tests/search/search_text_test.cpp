@@ -22,9 +22,9 @@ struct TCase {
   std::string text;
   std::string pattern;
   TSearchOptions options;
-  std::ptrdiff_t start, length;
+  ptrdiff_t start, length;
   bool found;
-  std::ptrdiff_t matchStart = 0, matchLength = 0;
+  ptrdiff_t matchStart = 0, matchLength = 0;
 };
 
 constexpr bool kFound = true, kNone = false;
@@ -202,12 +202,12 @@ TEST(SearchText, RepeatedForwardSearchVisitsEveryOccurrence) {
       "\x82\xA0"
       "ab\xB6\xDE"
       "AB \x82\x60\x82\x62 ab";
-  const std::vector<std::ptrdiff_t> starts = {2, 6, 14};
+  const std::vector<ptrdiff_t> starts = {2, 6, 14};
   TSearchPosition pos{0, 0};
-  std::vector<std::ptrdiff_t> seen;
+  std::vector<ptrdiff_t> seen;
   while (SearchText(text, pos, "ab", soDown)) seen.push_back(pos.Start);
   EXPECT_EQ(seen, starts);
-  pos = {static_cast<std::ptrdiff_t>(text.size()), 0};
+  pos = {static_cast<ptrdiff_t>(text.size()), 0};
   seen.clear();
   while (SearchText(text, pos, "ab", kUp)) seen.insert(seen.begin(), pos.Start);
   EXPECT_EQ(seen, starts);
@@ -215,7 +215,7 @@ TEST(SearchText, RepeatedForwardSearchVisitsEveryOccurrence) {
 
 TEST(SearchText, HugeSelectionDoesNotWrapAround) {
   const std::string text = "abc";
-  for (std::ptrdiff_t length : {PTRDIFF_MAX, PTRDIFF_MAX - 1, PTRDIFF_MAX - 3}) {
+  for (ptrdiff_t length : {PTRDIFF_MAX, PTRDIFF_MAX - 1, PTRDIFF_MAX - 3}) {
     TSearchPosition pos{2, length};
     EXPECT_FALSE(SearchText(text, pos, "a", soDown)) << length;
     pos = {3, length};

@@ -73,7 +73,7 @@ inline TToolRun RunProgram(const std::vector<std::string>& argv,
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
       if (n > 0) {
-        sinks[i]->append(buffer, static_cast<std::size_t>(n));
+        sinks[i]->append(buffer, static_cast<size_t>(n));
       } else if (n < 0 && errno == EINTR) {
         continue;
       } else {

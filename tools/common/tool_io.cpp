@@ -9,7 +9,7 @@
 namespace tarn::tool {
 namespace {
 
-constexpr std::size_t kPrintBuffer = std::size_t{1} << 16;
+constexpr size_t kPrintBuffer = size_t{1} << 16;
 
 std::string& PrintBuffer() {
   static std::string buffer;
@@ -27,9 +27,9 @@ std::string Reason(int Error, const char* Fallback) {
 
 void WriteRaw(std::string_view Bytes) {
   while (!Bytes.empty()) {
-    const std::size_t piece = std::min(Bytes.size(), kIoChunk);
+    const size_t piece = std::min(Bytes.size(), kIoChunk);
     errno = 0;
-    const std::size_t written = std::fwrite(Bytes.data(), 1, piece, stdout);
+    const size_t written = std::fwrite(Bytes.data(), 1, piece, stdout);
     if (written != piece) WriteFailed(errno);
     Bytes.remove_prefix(piece);
   }
@@ -73,7 +73,7 @@ void Print(char C) {
 void PrintNumber(long long Value) {
   char digits[24];
   const int n = std::snprintf(digits, sizeof digits, "%lld", Value);
-  Print(std::string_view(digits, static_cast<std::size_t>(n)));
+  Print(std::string_view(digits, static_cast<size_t>(n)));
 }
 
 void Flush() {
@@ -83,11 +83,11 @@ void Flush() {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) WriteFailed(errno);
 }
 
-std::size_t ReadSome(std::FILE* Stream, const std::string& Name, char* Buffer, std::size_t Size) {
-  std::size_t done = 0;
+size_t ReadSome(std::FILE* Stream, const std::string& Name, char* Buffer, size_t Size) {
+  size_t done = 0;
   while (done < Size) {
     errno = 0;
-    const std::size_t got = std::fread(Buffer + done, 1, std::min(Size - done, kIoChunk), Stream);
+    const size_t got = std::fread(Buffer + done, 1, std::min(Size - done, kIoChunk), Stream);
     done += got;
     if (std::ferror(Stream)) throw TToolError(Name + ": " + Reason(errno, "read error"));
     if (std::feof(Stream)) break;
@@ -98,18 +98,17 @@ std::size_t ReadSome(std::FILE* Stream, const std::string& Name, char* Buffer, s
   return done;
 }
 
-void ReadStream(std::FILE* Stream, const std::string& Name, std::string& Bytes,
-                std::size_t SizeHint) {
-  std::size_t have = Bytes.size();
+void ReadStream(std::FILE* Stream, const std::string& Name, std::string& Bytes, size_t SizeHint) {
+  size_t have = Bytes.size();
   // One more than the hint, so that a file of that size ends in one read.
-  std::size_t want = SizeHint > 0 ? SizeHint + 1 : std::size_t{1} << 16;
+  size_t want = SizeHint > 0 ? SizeHint + 1 : size_t{1} << 16;
   for (;;) {
     Bytes.resize(have + want);
-    const std::size_t got = ReadSome(Stream, Name, Bytes.data() + have, want);
+    const size_t got = ReadSome(Stream, Name, Bytes.data() + have, want);
     have += got;
     if (got < want) break;
     // Whatever is left: a pipe, or a file that grew while it was read.
-    want = std::clamp(have, std::size_t{1} << 16, kIoChunk);
+    want = std::clamp(have, size_t{1} << 16, kIoChunk);
   }
   Bytes.resize(have);
 }
@@ -118,10 +117,10 @@ std::string ReadFile(const std::string& Path) {
   std::error_code error;
   // A directory opens as an empty stream on some systems: refuse it.
   if (std::filesystem::is_directory(Path, error)) throw TToolError(Path + ": is a directory");
-  std::size_t sizeHint = 0;
+  size_t sizeHint = 0;
   if (std::filesystem::is_regular_file(Path, error)) {
     const auto size = std::filesystem::file_size(Path, error);
-    if (!error) sizeHint = static_cast<std::size_t>(size);
+    if (!error) sizeHint = static_cast<size_t>(size);
   }
   errno = 0;
   std::FILE* file = std::fopen(Path.c_str(), "rb");

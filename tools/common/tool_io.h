@@ -19,7 +19,7 @@ namespace tarn::tool {
 constexpr int kFailed = 2;
 // The largest single fread or fwrite: some C libraries (Windows' under Wine)
 // fail or fall short on one call of 2 GiB or more.
-constexpr std::size_t kIoChunk = std::size_t{64} << 20;
+constexpr size_t kIoChunk = size_t{64} << 20;
 
 // A failure the tool reports and ends with; the message names what failed.
 class TToolError : public std::runtime_error {
@@ -41,12 +41,12 @@ void Flush();
 // Appends the rest of Stream to Bytes in checked pieces; SizeHint, when
 // known, sizes the buffer once. Throws TToolError("NAME: reason").
 void ReadStream(std::FILE* Stream, const std::string& Name, std::string& Bytes,
-                std::size_t SizeHint = 0);
+                size_t SizeHint = 0);
 // Reads a whole named file (not a directory); throws TToolError("PATH: reason").
 std::string ReadFile(const std::string& Path);
 // Reads fread-like from Stream into Buffer: a full buffer unless the end or
 // an error comes first; throws TToolError("NAME: reason") on an error.
-std::size_t ReadSome(std::FILE* Stream, const std::string& Name, char* Buffer, std::size_t Size);
+size_t ReadSome(std::FILE* Stream, const std::string& Name, char* Buffer, size_t Size);
 
 // Runs Main and then Flush; returns Main's status, or kFailed after one
 // line "NAME: reason" on stderr for any failure.

@@ -73,7 +73,7 @@ int Convert(const std::vector<std::string>& args) {
   TFileCode code = fcSjis;
   TLineBreak style = lbNone;  // keep the text's own
   std::optional<std::string> file;
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "-t" || arg == "-l") {
       if (i + 1 == args.size()) return Fail("option " + arg + " needs a value; " + Usage());

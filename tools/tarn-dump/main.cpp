@@ -50,8 +50,8 @@ std::string Hex(const std::string& bytes) {
 void PrintHex(std::string_view bytes) {
   char piece[4096];
   while (!bytes.empty()) {
-    const std::size_t n = std::min(bytes.size(), sizeof piece / 2);
-    for (std::size_t i = 0; i < n; ++i) {
+    const size_t n = std::min(bytes.size(), sizeof piece / 2);
+    for (size_t i = 0; i < n; ++i) {
       const auto c = static_cast<unsigned char>(bytes[i]);
       piece[2 * i] = kDigits[c >> 4];
       piece[2 * i + 1] = kDigits[c & 15];

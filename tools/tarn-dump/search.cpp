@@ -13,7 +13,7 @@ namespace {
 const char kUsage[] =
     "search [--down] [--case] [--word] [--fold] [--start S] [--length L] PATTERN FILE";
 
-bool ParseNumber(const std::string& s, std::ptrdiff_t& value) {
+bool ParseNumber(const std::string& s, ptrdiff_t& value) {
   const char* end = s.data() + s.size();
   auto [ptr, ec] = std::from_chars(s.data(), end, value);
   return !s.empty() && ec == std::errc() && ptr == end;
@@ -25,7 +25,7 @@ int Main(const std::vector<std::string>& args) {
   TSearchPosition position;
   std::vector<std::string> operands;
   bool optionsEnded = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
+  for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (optionsEnded || a.size() < 2 || a.compare(0, 2, "--") != 0) {
       operands.push_back(a);
@@ -40,7 +40,7 @@ int Main(const std::vector<std::string>& args) {
     } else if (a == "--fold") {
       options |= soFoldWidth;
     } else if (a == "--start" || a == "--length") {
-      std::ptrdiff_t& target = a == "--start" ? position.Start : position.Length;
+      ptrdiff_t& target = a == "--start" ? position.Start : position.Length;
       if (i + 1 >= args.size()) return Fail(a + " needs a number; usage: " + kUsage);
       if (!ParseNumber(args[++i], target))
         return Fail(a + " needs a number, not \"" + args[i] + "\"; usage: " + kUsage);

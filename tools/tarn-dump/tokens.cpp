@@ -34,12 +34,12 @@ void ForEachFileLine(const std::string& Path, F&& Row) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(Path.c_str(), "rb"),
                                                        &std::fclose);
   if (!file) throw tool::TToolError(Path + ": " + std::strerror(errno));
-  std::vector<char> block(std::size_t{1} << 16);
+  std::vector<char> block(size_t{1} << 16);
   std::string line;
   bool open = false;    // a line has begun (it may still be empty)
   bool skipLf = false;  // the last block ended with a CR
   for (;;) {
-    const std::size_t got = tool::ReadSome(file.get(), Path, block.data(), block.size());
+    const size_t got = tool::ReadSome(file.get(), Path, block.data(), block.size());
     const char* p = block.data();
     const char* const end = p + got;
     if (skipLf && p < end && *p == '\n') ++p;
@@ -47,7 +47,7 @@ void ForEachFileLine(const std::string& Path, F&& Row) {
     while (p < end) {
       const char* stop = p;
       while (stop < end && *stop != '\r' && *stop != '\n') ++stop;
-      line.append(p, static_cast<std::size_t>(stop - p));
+      line.append(p, static_cast<size_t>(stop - p));
       open = true;
       if (stop == end) break;
       Row(line);
