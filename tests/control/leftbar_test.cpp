@@ -297,20 +297,15 @@ class CornerTest : public RulerFixture {
 
   // The corner as the settings make it.
   TColorRef Want(int X, int Y) const {
-    const TEditorLeftbar& l = Editor.Leftbar();
-    const TEditorRuler& r = Editor.Ruler();
-    TColorRef px = kWindow;
-    const int lw = Editor.LeftbarWidth();
-    const bool leftEdge = l.Visible() && l.Edge();
-    if (leftEdge && X < lw) px = X == lw - 2 ? kWhite : X == lw - 1 ? kGray : kLeftbarBk;
-    if (r.Visible() && r.Edge()) {
-      const int x0 = leftEdge ? lw : 0;
-      const int rh = Editor.RulerHeight();
-      if (X >= x0 && Y < rh) px = kRulerBk;
-      if (X >= x0 - 1 && Y == rh - 2) px = kWhite;
-      if (X >= x0 - 1 && Y == rh - 1) px = kGray;
-    }
-    return px;
+    TCornerModel m;
+    m.LeftbarEdge = Editor.Leftbar().Visible() && Editor.Leftbar().Edge();
+    m.RulerEdge = Editor.Ruler().Visible() && Editor.Ruler().Edge();
+    m.LeftbarWidth = Editor.LeftbarWidth();
+    m.RulerHeight = Editor.RulerHeight();
+    m.Window = kWindow;
+    m.LeftbarBk = kLeftbarBk;
+    m.RulerBk = kRulerBk;
+    return m(X, Y);
   }
 };
 
