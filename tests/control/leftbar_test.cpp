@@ -284,6 +284,16 @@ TEST_F(LeftbarTest, HiddenOrWindowlessPaintsNothing) {
   Editor.ScrollLeftbarWidth(10, 20);
   EXPECT_TRUE(Screen().Calls().empty());
   EXPECT_TRUE(Window(Editor).Scrolls().empty());
+  // A hidden bar keeps its last width, but shows nothing of it.
+  Editor.SetVisible(true);
+  Editor.Leftbar().SetVisible(false);
+  Editor.Update();
+  Screen().ClearCalls();
+  Window(Editor).ClearRecords();
+  Editor.PaintLeftbar(0, 3);
+  Editor.InvalidateLeftbar(0, 3);
+  EXPECT_TRUE(Screen().Calls().empty());
+  EXPECT_TRUE(Window(Editor).Invalidations().empty());
 }
 
 // ----- The corner --------------------------------------------------------------

@@ -67,7 +67,8 @@ void TEditor::CreateLeftbarEdge() {
 }
 
 void TEditor::PaintLeftbar(int AFirst, int ALast) {
-  if (!Showing()) return;
+  // A hidden bar keeps the width it had: nothing of it may show.
+  if (!Showing() || !FLeftbar->Visible()) return;
   TCanvas& canvas = Canvas();
   const int top = TextTop();
   const int h = RowHeight();
@@ -97,7 +98,7 @@ void TEditor::PaintLeftbar(int AFirst, int ALast) {
 }
 
 void TEditor::InvalidateLeftbar(int ARow1, int ARow2) {
-  if (!HandleAllocated()) return;
+  if (!HandleAllocated() || !FLeftbar->Visible()) return;
   const int first = std::max(std::min(ARow1, ARow2), FTopRow);
   const int last = std::min(std::max(ARow1, ARow2), FTopRow + FGeometry.VisibleRows());
   if (first > last) return;
