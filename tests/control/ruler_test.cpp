@@ -188,6 +188,23 @@ TEST_F(RulerTest, CaretMarkFollowsTheColumn) {
   EXPECT_EQ(copies[1].SourceOrigin, (TPoint{73, 0}));
 }
 
+TEST_F(RulerTest, ARowChangeMovesTheMarkWithTheColumn) {
+  Editor.Caret().FreeCaret = false;
+  Editor.Caret().KeepCaret = true;
+  SetText(Editor, "aaaaaaaaaaaa\r\nab\r\naaaaaaaaaaaa");
+  Place(Editor);
+  Editor.SetCol(9);
+  Editor.PaintRuler();
+  // The short row pulls the caret back to column 2, the mark with it.
+  Editor.SetRow(1);
+  ASSERT_EQ(Editor.Col(), 2);
+  EXPECT_EQ(BandMismatch(Model()), "");
+  // The kept column brings it back.
+  Editor.SetRow(2);
+  ASSERT_EQ(Editor.Col(), 9);
+  EXPECT_EQ(BandMismatch(Model()), "");
+}
+
 TEST_F(RulerTest, MarkRectangles) {
   struct TCase {
     const char* Name;
