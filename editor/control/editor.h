@@ -286,6 +286,15 @@ class TEditor : public TCustomControl,
   // UpdateMetrics, UpdateScrollBars and a full repaint.
   void ResizeView();
 
+  // ===== Ruler, left bar and corner on the screen ===========================
+  // The ruler from its image, with the caret column's mark (while showing).
+  virtual void PaintRuler();
+  // The left bar beside the rows AFirst ... ALast: their numbers or blanks,
+  // and the edge strip (while showing).
+  virtual void PaintLeftbar(int AFirst, int ALast);
+  // Repaints the left bar beside the visible rows between ARow1 and ARow2 now.
+  virtual void InvalidateLeftbar(int ARow1, int ARow2);
+
   // ===== Notifications =======================================================
   // Every settings object's change notification.
   virtual void SettingsChanged(TObject* Sender);
@@ -393,6 +402,9 @@ class TEditor : public TCustomControl,
   virtual void UpdateRuler();
   virtual int RulerImageWidth();
   virtual void ScrollLeftbarWidth(int OldWidth, int NewWidth);
+  // The numbers of the gauges from the one at or left of TopCol, drawn into
+  // the ruler image and the mark image.
+  virtual void DrawRulerNumbers();
 
   // ----- The caret-row underline ---------------------------------------------
   virtual void DrawUnderline(int ARow);

@@ -20,6 +20,9 @@ struct TEditorImages {
   // One digit glyph of DigitFont.
   int DigitWidth = 5;
   int DigitHeight = 9;
+  // The number of the gauge whose boundary Ruler and RulerMark have at
+  // x = 0, or -1 until their numbers are drawn (again).
+  int NumbersFrom = -1;
 };
 
 }  // namespace tarn

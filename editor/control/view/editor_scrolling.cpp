@@ -27,14 +27,20 @@ void TEditor::SetTopRow(int Value) {
 
 void TEditor::SetTopCol(int Value) {
   if (!HandleAllocated()) return;
-  if (FRuler->Visible()) EraseRulerMark(FCol);
   auto caret = CaretHidden(*this);
   const int left = FGeometry.LimitTopCol(Value);
   const int d = (FTopCol - left) * FGeometry.ColWidth();
+  if (d == 0) {
+    FTopCol = left;
+    return;
+  }
+  // The ruler moves with the text, its mark taken off first and put back
+  // after: the uncovered strip alone may not hold it.
+  const bool ruler = FRuler->Visible();
+  if (ruler) EraseRulerMark(FCol);
   FTopCol = left;
-  if (d == 0) return;
-  // The ruler moves with the text.
   ScrollText(d, 0, Rect(TextLeft(), 0, ClientWidth(), ClientHeight()));
+  if (ruler) DrawRulerMark(FCol);
   SetScrollPos(SB_HORZ, FTopCol, true);
   ImeFollowsCaret();
   DoTopColChange();
