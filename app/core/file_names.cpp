@@ -1,6 +1,10 @@
 #include "app/core/file_names.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include "editor/text/lead_bytes.h"
 
@@ -38,8 +42,16 @@ std::string ChangeFileExt(std::string_view Name, std::string_view Extension) {
 }
 
 bool FileExists(const std::string& Name) {
+  if (Name.empty()) return false;
+#ifdef _WIN32
+  // Not the runtime's stat: it takes a trail byte 0x5C at the end of a name
+  // (予定表) for a trailing backslash and fails.
+  const DWORD attributes = GetFileAttributesA(Name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+#else
   struct stat info {};
-  return !Name.empty() && stat(Name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return stat(Name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+#endif
 }
 
 }  // namespace tarn

@@ -1,16 +1,21 @@
 #include "app/win/main_form.h"
 
+#include "app/core/forwarded_open.h"
+
 #include <windows.h>
 
 #include <exception>
 
 #include "editor/control/editor.h"
 #include "platform/portable/messages.h"
+#include "platform/win32/win32_window.h"
 #include "platform/window/platform.h"
 
 namespace tarn {
 
-TU1TarnMain::TU1TarnMain() : FDocuments([this] { return NewEditor(); }) {
+TU1TarnMain::TU1TarnMain()
+    : FDocuments([this] { return NewEditor(); }),
+      FOpens([this](const std::string& Name) { OpenAndShow(Name); }) {
   SetWinClassName(kMainWindowClass);
   SetCaption(kApplicationTitle);
   SetClientSize(470, 313);
@@ -55,6 +60,7 @@ void TU1TarnMain::ShowActiveDocument() {
   for (int i = 0; i < FDocuments.Count(); ++i)
     if (i != active) FDocuments.Tab(i).Editor().Hide();
   if (active < 0) return;
+  SetCaption(FDocuments.Active().Name() + " - " + kApplicationTitle);
   TEditor& editor = FDocuments.Active().Editor();
   const TRect client = ClientRect();
   editor.SetBounds(0, 0, client.Width(), client.Height());
@@ -70,7 +76,45 @@ void TU1TarnMain::Resize() {
   TForm::Resize();
 }
 
+void TU1TarnMain::ActivateMainWindow() {
+  Show();
+  HWND main = HwndOf(*this);
+  if (!main) return;
+  if (IsIconic(main)) SendMessageA(main, WM_SYSCOMMAND, SC_RESTORE, -1);
+  // Joined to the foreground window's input for a moment, the program may
+  // take the foreground from another program.
+  const DWORD foreground = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  const DWORD own = GetCurrentThreadId();
+  const bool attached = foreground && foreground != own && AttachThreadInput(own, foreground, TRUE);
+  SetForegroundWindow(main);
+  if (attached) AttachThreadInput(own, foreground, FALSE);
+}
+
+void TU1TarnMain::OpenAndShow(const std::string& Name) {
+  try {
+    FDocuments.OpenDocument(Name);
+  } catch (...) {
+    ShowActiveDocument();
+    throw;
+  }
+  ShowActiveDocument();
+}
+
+void TU1TarnMain::WMCopyData(TMessage& Message) {
+  Message.Result = 0;
+  ActivateMainWindow();
+  const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(Message.LParam);
+  if (!data) return;
+  if (auto name =
+          ForwardedFileName(static_cast<uint32_t>(data->dwData), data->lpData, data->cbData))
+    RequestOpen(*name);
+}
+
 void TU1TarnMain::WndProc(TMessage& Message) {
+  if (Message.Msg == WM_COPYDATA) {
+    WMCopyData(Message);
+    return;
+  }
   TForm::WndProc(Message);
   if (Message.Msg == WM_DESTROY) Platform().Terminate(0);
 }

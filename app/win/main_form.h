@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/deferred_opens.h"
 #include "app/core/document_tabs.h"
 #include "platform/window/form.h"
 
@@ -31,6 +32,11 @@ class TU1TarnMain : public TForm {
   void OpenStartupDocuments(const std::vector<std::string>& Files);
   // Shows the active document's editor over the client area, hides the others.
   void ShowActiveDocument();
+  // Brings the window to the front, restored, even from behind another
+  // program's window.
+  void ActivateMainWindow();
+  // Opens a document at once, or after the command running now has ended.
+  void RequestOpen(const std::string& Name) { FOpens.Request(Name); }
 
   void WndProc(TMessage& Message) override;
 
@@ -41,8 +47,14 @@ class TU1TarnMain : public TForm {
 
  private:
   std::unique_ptr<TEditor> NewEditor();
+  // A second start's record (WM_COPYDATA): the window comes forward and the
+  // one file named is opened.
+  void WMCopyData(TMessage& Message);
+  // Opens a document and shows it; a file that cannot be read is reported.
+  void OpenAndShow(const std::string& Name);
 
   TDocumentTabs FDocuments;
+  TDeferredOpens FOpens;
 };
 
 }  // namespace tarn
