@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "app/core/save_file_system.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
 #include "platform/portable/exceptions.h"
@@ -29,17 +30,6 @@ std::string LeadingBytes(const std::string& FileName) {
   bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
   bytes.resize(std::strlen(bytes.c_str()));
   return bytes;
-}
-
-// Writes in pieces: one very large write can report nothing written.
-void WriteAll(std::FILE* File, std::string_view Bytes, const std::string& FileName) {
-  constexpr std::size_t kPiece = std::size_t{1} << 20;
-  while (!Bytes.empty()) {
-    const std::size_t n = std::min(Bytes.size(), kPiece);
-    if (std::fwrite(Bytes.data(), 1, n, File) != n)
-      throw EWriteError("Cannot write file \"" + FileName + "\". " + std::strerror(errno));
-    Bytes.remove_prefix(n);
-  }
 }
 
 }  // namespace
@@ -83,17 +73,35 @@ TFormatCode LoadDocumentFile(TEditor& Editor, const std::string& FileName, bool 
 }
 
 void SaveDocumentFile(TEditor& Editor, const std::string& FileName, TFormatCode Format) {
+  TSaveFileSystem& files = SaveFileSystem();
+  auto fail = [&](const char* Reason) {
+    throw EWriteError(FileName + " に保存できませんでした。\n" + Reason);
+  };
+  if (files.IsReadOnly(FileName)) fail("読み取り専用のファイルです。");
   std::string text = SjisToFileCode(Editor.Lines().Text(), Format.Code());
   text = ConvertLineBreaks(text, Format.LineBreak());
-  TFilePtr file(std::fopen(FileName.c_str(), "wb"));
-  if (!file)
-    throw EFCreateError("Cannot create file \"" + FileName + "\". " + std::strerror(errno));
-  WriteAll(file.get(), text, FileName);
-  std::FILE* closing = file.release();
-  const bool flushed = std::fflush(closing) == 0;
-  const bool closed = std::fclose(closing) == 0;
-  if (!flushed || !closed)
-    throw EWriteError("Cannot write file \"" + FileName + "\". " + std::strerror(errno));
+  const std::string temporary = files.CreateTemporary(FileName);
+  if (temporary.empty()) fail("同じフォルダに一時ファイルを作れません。");
+  // Until the new file has taken the old one's place, a failure removes it
+  // and leaves the old file as it was.
+  bool placed = false;
+  TFinally cleanUp([&] {
+    if (placed) return;
+    files.Close();
+    files.Remove(temporary);
+  });
+  std::string_view rest = text;
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  while (!rest.empty()) {
+    const std::size_t n = std::min(rest.size(), kPiece);
+    if (files.Write(rest.substr(0, n)) != n)
+      fail("書き込めません (ディスクがいっぱいの可能性があります)。");
+    rest.remove_prefix(n);
+  }
+  if (!files.Flush()) fail("ディスクに書き出せません。");
+  if (!files.Close()) fail("ファイルを閉じられません。");
+  if (!files.Replace(temporary, FileName)) fail("元のファイルと置き換えられません。");
+  placed = true;
   Editor.SetModified(false);
 }
 

@@ -26,10 +26,12 @@ inline constexpr std::size_t kLineBreakProbeSize = 256;
 TFormatCode LoadDocumentFile(TEditor& Editor, const std::string& FileName, bool ConvertFileCode,
                              TFormatCode Previous);
 
-// Writes the editor's whole text to FileName in Format, replacing the file,
-// then clears Modified. Raises EFCreateError when the file cannot be
-// created and EWriteError when not every byte could be written; Modified
-// stays set then.
+// Writes the editor's whole text to FileName in Format through the
+// installed save file system (save_file_system.h): a temporary file beside
+// it, every write checked, flushed, then put in the file's place. Clears
+// Modified. A failure at any step (or a read-only file) raises EWriteError
+// "<name> に保存できませんでした。" with the reason on a second line; the
+// file keeps its bytes, the temporary file is gone and Modified stays.
 void SaveDocumentFile(TEditor& Editor, const std::string& FileName, TFormatCode Format);
 
 }  // namespace tarn

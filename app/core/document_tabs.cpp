@@ -19,6 +19,7 @@ TDocumentTab::TDocumentTab(std::string Name, std::unique_ptr<TEditor> Editor)
 TDocumentTab::~TDocumentTab() = default;
 
 void TDocumentTab::SetName(const std::string& Value) {
+  if (Value != FName) Untitled = false;
   FName = Value;
   FCaption = ExtractFileName(Value);
 }
@@ -63,13 +64,13 @@ TDocumentTab* TDocumentTabs::OpenDocument(const std::string& Name) {
       return &Active();
     }
   }
-  const bool reuse =
-      !untitled && Count() == 1 && !Tab(0).Editor().Modified() && !FileExists(Tab(0).Name());
+  const bool reuse = !untitled && Count() == 1 && !Tab(0).Editor().Modified() &&
+                     (Tab(0).Untitled || !FileExists(Tab(0).Name()));
   if (reuse) {
     --FUntitledCount;
     FActive = 0;
   } else if (untitled) {
-    Append(std::string(kUntitledName) + " " + std::to_string(++FUntitledCount));
+    Append(std::string(kUntitledName) + " " + std::to_string(++FUntitledCount)).Untitled = true;
   } else {
     Append(Name);
   }
@@ -85,6 +86,7 @@ void TDocumentTabs::Load(TDocumentTab& Document) {
     Document.FormatCode =
         LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode, Document.FormatCode);
     Document.SetName(Document.Name());  // the caption loses its change mark
+    if (OnLoaded) OnLoaded(Document);
   } catch (const EFOpenError&) {
     const std::string name = Document.Name();
     for (int i = 0; i < Count(); ++i)
@@ -95,6 +97,12 @@ void TDocumentTabs::Load(TDocumentTab& Document) {
     OpenDocument(kUntitledName);
     throw EFOpenError(name + " を開くことができませんでした。");
   }
+}
+
+int TDocumentTabs::IndexOf(const TDocumentTab& Tab) const {
+  for (int i = 0; i < Count(); ++i)
+    if (FTabs[static_cast<std::size_t>(i)].get() == &Tab) return i;
+  return -1;
 }
 
 void TDocumentTabs::Delete(int Index) {

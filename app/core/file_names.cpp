@@ -32,6 +32,20 @@ std::string ExtractFileName(std::string_view Name) {
   return std::string(Name.substr(FileNameStart(Name)));
 }
 
+std::string ExtractFileDir(std::string_view Name) {
+  std::size_t end = FileNameStart(Name);
+  // Drop the separating "\" (a ":" stays: "C:" names the drive's folder).
+  if (end > 0 && Name[end - 1] == '\\' && !(end >= 2 && Name[end - 2] == ':')) --end;
+  return std::string(Name.substr(0, end));
+}
+
+std::string ExtractFileExt(std::string_view Name) {
+  const std::size_t start = FileNameStart(Name);
+  const std::size_t dot = Name.rfind('.');
+  if (dot == std::string_view::npos || dot < start) return {};
+  return std::string(Name.substr(dot));
+}
+
 std::string ChangeFileExt(std::string_view Name, std::string_view Extension) {
   const std::size_t start = FileNameStart(Name);
   const std::size_t dot = Name.rfind('.');

@@ -147,7 +147,7 @@ TEST_F(DocumentFile, FailuresRaiseAndLeaveTheStateAsItWas) {
   Editor->Lines().SetText("keep\r\n");
   Editor->SetModified(true);
   EXPECT_THROW(SaveDocumentFile(*Editor, Path("no-such-folder/out.txt"), TFormatCode()),
-               EFCreateError);
+               EWriteError);
   EXPECT_TRUE(Editor->Modified());
 }
 
