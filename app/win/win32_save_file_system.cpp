@@ -10,10 +10,9 @@ bool TWin32SaveFileSystem::IsReadOnly(const std::string& Name) {
 }
 
 std::string TWin32SaveFileSystem::CreateTemporary(const std::string& Target) {
-  std::string folder = ExtractFileDir(Target);
-  if (folder.empty()) folder = ".";
+  const std::string folder = ExtractFileDir(Target);
   char name[MAX_PATH + 16] = {};
-  if (!GetTempFileNameA(folder.c_str(), "trn", 0, name)) return {};
+  if (!GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "trn", 0, name)) return {};
   FFile = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                       nullptr);
   if (FFile == INVALID_HANDLE_VALUE) {
