@@ -13,8 +13,8 @@ std::string TWin32SaveFileSystem::CreateTemporary(const std::string& Target) {
   const std::string folder = ExtractFileDir(Target);
   char name[MAX_PATH + 16] = {};
   if (!GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "trn", 0, name)) return {};
-  FFile = CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                      nullptr);
+  FFile =
+      CreateFileA(name, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (FFile == INVALID_HANDLE_VALUE) {
     DeleteFileA(name);
     return {};
@@ -42,8 +42,8 @@ bool TWin32SaveFileSystem::Close() {
 
 bool TWin32SaveFileSystem::Replace(const std::string& Temporary, const std::string& Target) {
   if (GetFileAttributesA(Target.c_str()) != INVALID_FILE_ATTRIBUTES)
-    return ReplaceFileA(Target.c_str(), Temporary.c_str(), nullptr,
-                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0;
+    return ReplaceFileA(Target.c_str(), Temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                        nullptr, nullptr) != 0;
   return MoveFileExA(Temporary.c_str(), Target.c_str(), MOVEFILE_WRITE_THROUGH) != 0;
 }
 

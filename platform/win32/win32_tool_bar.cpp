@@ -84,7 +84,12 @@ void TToolBar::WndProc(TMessage& Message) {
   if (Message.Msg == CN_NOTIFY) {
     // The tooltip asks for a text the window did not keep.
     auto* header = reinterpret_cast<NMHDR*>(Message.LParam);
-    if (header->code == TTN_GETDISPINFOA) {
+    if (header->code == static_cast<UINT>(TBN_HOTITEMCHANGE)) {
+      // The button under the mouse shows its hint, as a menu item does.
+      const auto* hot = reinterpret_cast<const NMTBHOTITEM*>(Message.LParam);
+      const int index = hot->dwFlags & HICF_LEAVING ? -1 : hot->idNew - kFirstCommand;
+      Platform().SetHint(index >= 0 && index < ButtonCount() ? FButtons[index].Hint : "");
+    } else if (header->code == TTN_GETDISPINFOA) {
       auto* info = reinterpret_cast<NMTTDISPINFOA*>(Message.LParam);
       const int index = static_cast<int>(header->idFrom) - kFirstCommand;
       if (index >= 0 && index < ButtonCount()) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "wine/scratch_folder.h"
 
@@ -132,6 +133,23 @@ inline std::string WindowTitle(HWND Window) {
   char title[1024] = {};
   GetWindowTextA(Window, title, sizeof(title));
   return title;
+}
+
+// Every child window of a class, however deep, in window order.
+inline std::vector<HWND> ChildrenOfClass(HWND Parent, const std::string& Class) {
+  struct TFound {
+    std::string Class;
+    std::vector<HWND> Windows;
+  } found{Class, {}};
+  EnumChildWindows(
+      Parent,
+      [](HWND child, LPARAM data) -> BOOL {
+        auto* f = reinterpret_cast<TFound*>(data);
+        if (ClassOf(child) == f->Class) f->Windows.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found.Windows;
 }
 
 // The document windows (editors) inside the main window.

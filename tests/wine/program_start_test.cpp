@@ -26,38 +26,26 @@ TEST_F(ProgramStart, TheMainWindowHoldsAnEditorFillingItAndClosesWithExitCodeZer
   EXPECT_STREQ(title, "無題 1 - Tarn");
   EXPECT_TRUE(IsWindowVisible(main));
 
-  HWND editor = FindWindowExA(main, nullptr, "TEditor", nullptr);
-  ASSERT_NE(editor, nullptr) << "no editor window inside the main window";
-  EXPECT_EQ(GetParent(editor), main);
+  // The tab control fills the space between the tool bar and the status bar;
+  // the one editor fills the tab control's page.
+  const std::vector<HWND> tabs = ChildrenOfClass(main, "TTabControl");
+  ASSERT_EQ(tabs.size(), 1u);
+  const std::vector<HWND> editors = ChildrenOfClass(main, "TEditor");
+  ASSERT_EQ(editors.size(), 1u) << "exactly one editor";
+  HWND editor = editors[0];
+  EXPECT_EQ(GetParent(editor), tabs[0]);
   EXPECT_NE(GetWindowLongA(editor, GWL_STYLE) & WS_CHILD, 0);
   EXPECT_TRUE(IsWindowVisible(editor));
-  RECT client{}, bounds{};
-  GetClientRect(main, &client);
+  // (TCM_ADJUSTRECT takes a pointer: the exact page is checked in process.)
+  RECT tab{}, bounds{};
+  GetClientRect(tabs[0], &tab);
   GetWindowRect(editor, &bounds);
-  MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&bounds), 2);
-  EXPECT_EQ(bounds.left, 0);
-  EXPECT_EQ(bounds.top, 0);
-  EXPECT_EQ(bounds.right, client.right) << "the editor fills the client area";
-  EXPECT_EQ(bounds.bottom, client.bottom);
-
-  // Every child, however deep: exactly one editor, the one found above.
-  struct TFound {
-    int Editors = 0;
-    HWND Editor = nullptr;
-  } found;
-  EnumChildWindows(
-      main,
-      [](HWND child, LPARAM data) -> BOOL {
-        auto* f = reinterpret_cast<TFound*>(data);
-        if (ClassOf(child) == "TEditor") {
-          ++f->Editors;
-          f->Editor = child;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  EXPECT_EQ(found.Editors, 1);
-  EXPECT_EQ(found.Editor, editor);
+  MapWindowPoints(nullptr, tabs[0], reinterpret_cast<POINT*>(&bounds), 2);
+  EXPECT_GT(bounds.top, 10) << "below the tabs";
+  EXPECT_LE(bounds.left, 8);
+  EXPECT_GE(bounds.right, tab.right - 8) << "the editor fills the page";
+  EXPECT_GE(bounds.bottom, tab.bottom - 8);
+  EXPECT_LE(bounds.bottom, tab.bottom);
 
   EXPECT_EQ(Close(main), 0u);
 }
@@ -71,9 +59,7 @@ TEST_F(ProgramStart, FilesOnTheCommandLineKeepOneEditorShown) {
   // Two documents (the first file took over the untitled one, the missing
   // name opened nothing); only the active one's editor is shown.
   int shown = 0;
-  for (HWND e = FindWindowExA(main, nullptr, "TEditor", nullptr); e;
-       e = FindWindowExA(main, e, "TEditor", nullptr))
-    shown += IsWindowVisible(e) ? 1 : 0;
+  for (HWND e : ChildrenOfClass(main, "TEditor")) shown += IsWindowVisible(e) ? 1 : 0;
   EXPECT_EQ(shown, 1);
   EXPECT_EQ(Close(main), 0u);
 }
@@ -98,9 +84,9 @@ TEST_F(ProgramStart, AFileThatCannotBeReadIsReportedAndAnUntitledDocumentTakesIt
   // Then the program goes on to its window, with an untitled document.
   HWND main = WaitForMainWindow();
   ASSERT_NE(main, nullptr);
-  HWND editor = FindWindowExA(main, nullptr, "TEditor", nullptr);
-  ASSERT_NE(editor, nullptr);
-  EXPECT_TRUE(IsWindowVisible(editor));
+  const std::vector<HWND> editors = ChildrenOfClass(main, "TEditor");
+  ASSERT_EQ(editors.size(), 1u);
+  EXPECT_TRUE(IsWindowVisible(editors[0]));
   EXPECT_EQ(Close(main), 0u);
 }
 
