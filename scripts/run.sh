@@ -38,7 +38,7 @@ tarn_pid=$!
 shot=$ROOT/build/screenshot.png
 window=""
 for i in $(seq 1 100); do
-  window=$(xdotool search --name '^Tarn' 2>/dev/null | head -n 1 || true)
+  window=$(xdotool search --name ' - Tarn$' 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.2
 done

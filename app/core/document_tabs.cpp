@@ -87,7 +87,10 @@ void TDocumentTabs::Load(TDocumentTab& Document) {
         LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode, Document.FormatCode);
     Document.SetName(Document.Name());  // the caption loses its change mark
     if (OnLoaded) OnLoaded(Document);
-  } catch (const EFOpenError&) {
+  } catch (const Exception& e) {
+    // A read that fails half way is no partial document under the file's
+    // name (a save would write it over the file): it is an open failure.
+    if (!dynamic_cast<const EFOpenError*>(&e) && !dynamic_cast<const EReadError*>(&e)) throw;
     const std::string name = Document.Name();
     for (int i = 0; i < Count(); ++i)
       if (&Tab(i) == &Document) {

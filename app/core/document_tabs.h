@@ -80,7 +80,7 @@ class TDocumentTabs {
   //   - another existing file takes over the only tab when that one is an
   //     unchanged document without a file, else gets a new tab, and is read.
   // Any other name opens nothing and gives null. When the file cannot be
-  // read its tab is replaced by a new untitled document and EFOpenError
+  // opened or read to its end its tab is replaced by a new untitled document and EFOpenError
   // is raised with the message "<name> を開くことができませんでした。".
   TDocumentTab* OpenDocument(const std::string& Name);
   // Removes a tab with its editor. When it was the active one, the tab now
