@@ -84,9 +84,16 @@ TEST_F(ProgramStart, AFileThatCannotBeReadIsReportedAndAnUntitledDocumentTakesIt
   // Then the program goes on to its window, with an untitled document.
   HWND main = WaitForMainWindow();
   ASSERT_NE(main, nullptr);
-  const std::vector<HWND> editors = ChildrenOfClass(main, "TEditor");
+  // (The window answers messages while the box is still closing: wait for the start to end.)
+  std::vector<HWND> editors;
+  for (int waited = 0; waited < 10000; waited += 50) {
+    editors = ChildrenOfClass(main, "TEditor");
+    if (editors.size() == 1 && IsWindowVisible(editors[0])) break;
+    Sleep(50);
+  }
   ASSERT_EQ(editors.size(), 1u);
   EXPECT_TRUE(IsWindowVisible(editors[0]));
+  EXPECT_EQ(WindowTitle(main), "無題 1 - Tarn");
   EXPECT_EQ(Close(main), 0u);
 }
 
