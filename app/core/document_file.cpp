@@ -1,5 +1,6 @@
 #include "app/core/document_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,10 +33,35 @@ std::string LeadingBytes(const std::string& FileName) {
   return bytes;
 }
 
+// Whether the file goes on past the first 0x1A (where the loader stopped)
+// by more than that byte. The stop lies at or after the text's bytes with
+// each line break counted once, so only the bytes from there are looked at.
+bool TextCutAtEof(const TEditor& Editor, int Lines, const std::string& FileName) {
+  TFilePtr file(std::fopen(FileName.c_str(), "rb"));
+  if (!file) return false;
+  const long long from =
+      std::max<long long>(0, static_cast<long long>(Editor.GetTextLen()) - Lines);
+#ifdef _WIN32
+  if (_fseeki64(file.get(), from, SEEK_SET) != 0) return false;
+#else
+  if (fseeko(file.get(), static_cast<off_t>(from), SEEK_SET) != 0) return false;
+#endif
+  char block[1 << 16];
+  for (;;) {
+    const std::size_t n = std::fread(block, 1, sizeof(block), file.get());
+    if (n == 0) return false;
+    if (const void* eof = std::memchr(block, 0x1A, n)) {
+      const std::size_t after =
+          n - 1 - static_cast<std::size_t>(static_cast<const char*>(eof) - block);
+      return after > 0 || std::fgetc(file.get()) != EOF;
+    }
+  }
+}
+
 }  // namespace
 
 TFormatCode LoadDocumentFile(TEditor& Editor, const std::string& FileName, bool ConvertFileCode,
-                             TFormatCode Previous) {
+                             TFormatCode Previous, bool* CutAtEof) {
   // Loading is no edit: the change handler is back only afterwards.
   TNotifyEvent onChange = std::exchange(Editor.OnChange, nullptr);
   TFinally restore([&] { Editor.OnChange = std::move(onChange); });
@@ -44,6 +70,7 @@ TFormatCode LoadDocumentFile(TEditor& Editor, const std::string& FileName, bool 
     TEditorStrings& lines = Editor.Lines();
     TStringsUpdateGuard bracket(lines);
     lines.LoadFromFile(FileName);
+    if (CutAtEof) *CutAtEof = TextCutAtEof(Editor, lines.Count(), FileName);
     if (ConvertFileCode) {
       if (lines.Count() == 0) {
         format = TFormatCode();

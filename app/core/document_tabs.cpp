@@ -6,6 +6,7 @@
 #include "app/core/file_names.h"
 #include "editor/control/editor.h"
 #include "platform/portable/exceptions.h"
+#include "platform/window/platform.h"
 
 namespace tarn {
 
@@ -83,8 +84,14 @@ TDocumentTab* TDocumentTabs::OpenDocument(const std::string& Name) {
 
 void TDocumentTabs::Load(TDocumentTab& Document) {
   try {
-    Document.FormatCode =
-        LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode, Document.FormatCode);
+    bool cut = false;
+    Document.FormatCode = LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode,
+                                           Document.FormatCode, &cut);
+    if (cut)
+      Platform().ShowMessageBox(Document.Name() +
+                                    " は 0x1A (EOF) の後ろを読み込んでいません。\n"
+                                    "上書き保存すると、その部分は失われます。",
+                                Platform().Title(), 0x30 /* MB_ICONEXCLAMATION */);
     Document.SetName(Document.Name());  // the caption loses its change mark
     if (OnLoaded) OnLoaded(Document);
   } catch (const Exception& e) {

@@ -89,7 +89,9 @@ class TDocumentTabs {
   void Delete(int Index);
   // The tab's index; -1 when it is none of these.
   int IndexOf(const TDocumentTab& Tab) const;
-  // Reads the document's file again; on failure replaces it as OpenDocument says.
+  // Reads the document's file again; on failure replaces it as OpenDocument
+  // says. A file going on past its first 0x1A by more than that byte is
+  // read up to it, and the user is told (a save would drop the rest).
   void Load(TDocumentTab& Document);
 
  private:
