@@ -340,6 +340,43 @@ TEST_F(MainWindow, StayOnTopIsSwitchedOffAroundTheSaveQuestion) {
   EXPECT_TRUE(Main.Item("view_stayontop").Checked());
 }
 
+TEST_F(MainWindow, WrapModesApplyToTheActiveEditorAndTheWindowEdgeFollowsResizing) {
+  Start();
+  TEditor& editor = Main.ActiveEditor();
+  Main.Item("view_wrap2").Click();
+  EXPECT_TRUE(editor.WordWrap());
+  EXPECT_EQ(editor.ScrollBars(), ssVertical);
+  EXPECT_GT(editor.VisibleCols(), 20);
+  EXPECT_EQ(editor.WrapOption().WrapByte(), editor.VisibleCols());
+  EXPECT_TRUE(Main.Item("view_wrap2").Checked());
+  EXPECT_FALSE(Main.Item("view_wrap0").Checked());
+  const int narrow = editor.VisibleCols();
+  SetWindowPos(HwndOf(Main), nullptr, 0, 0, 800, 400, SWP_NOZORDER | SWP_NOMOVE);
+  Win32.ProcessMessages();
+  EXPECT_GT(editor.VisibleCols(), narrow);
+  EXPECT_EQ(editor.WrapOption().WrapByte(), editor.VisibleCols()) << "re-wrapped to the new width";
+
+  Main.Item("view_wrap1").Click();
+  EXPECT_EQ(editor.WrapOption().WrapByte(), Main.EditorProp().WrapOption().WrapByte());
+  EXPECT_EQ(editor.ScrollBars(), ssBoth);
+  Main.Item("view_wrap0").Click();
+  EXPECT_FALSE(editor.WordWrap());
+  EXPECT_TRUE(Main.Item("view_wrap0").Checked());
+}
+
+TEST_F(MainWindow, TheCaretPanelCountsColumnsOrBytes) {
+  Start();
+  TEditor& editor = Main.ActiveEditor();
+  editor.Lines().SetText("a\r\n\tx\r\n");
+  editor.SetRowCol(1, 8);  // on the x, after a tab to column 8
+  Main.NewEditorCaretMoved();
+  HWND status = HwndOf(Main.StatusBar());
+  EXPECT_EQ(PanelText(status, 0), "2 : 9") << "display row and column";
+  Main.LineNumberMode = true;
+  Main.NewEditorCaretMoved();
+  EXPECT_EQ(PanelText(status, 0), "2 : 2") << "logical line and byte (the tab counts one)";
+}
+
 TEST(SystemLeadBytes, AreThoseOfTheCodePage) {
   InstallSystemLeadBytes();
   CPINFO info{};
