@@ -58,6 +58,28 @@ bool TextCutAtEof(const TEditor& Editor, int Lines, const std::string& FileName)
   }
 }
 
+// The code of the lines' text (joined by CR+LF), as DetectKanjiCode finds it
+// in the whole text, without copying the whole text when its first lines
+// decide: the detector scans left to right and stops at its first telling
+// byte, and a run of whole lines each followed by CR+LF (a byte that ends
+// every look-ahead) reads the same as the start of the whole text.
+TKanjiCode DetectLinesCode(TEditorStrings& Lines, std::string& Whole) {
+  constexpr std::size_t kPrefix = 64 * 1024;
+  std::string prefix;
+  const int count = Lines.Count();
+  int i = 0;
+  for (; i + 1 < count && prefix.size() < kPrefix; ++i) {
+    prefix += Lines.Strings(i);
+    prefix += "\r\n";
+  }
+  if (i + 1 < count && prefix.size() > BinaryCheckLength) {
+    const TKanjiCode code = DetectKanjiCode(prefix);
+    if (code != kcNone && code != kcEucOrSjis) return code;
+  }
+  Whole = Lines.Text();
+  return DetectKanjiCode(Whole);
+}
+
 }  // namespace
 
 TFormatCode LoadDocumentFile(TEditor& Editor, const std::string& FileName, bool ConvertFileCode,
@@ -76,9 +98,12 @@ TFormatCode LoadDocumentFile(TEditor& Editor, const std::string& FileName, bool 
         format = TFormatCode();
       } else {
         TLineBreak style = DetectLineBreak(LeadingBytes(FileName));
-        const std::string text = lines.Text();
+        std::string text;
+        const TKanjiCode detected = DetectLinesCode(lines, text);
+        // The text is copied only when it has to be converted.
+        if (text.empty() && (detected == kcJis || detected == kcEuc)) text = lines.Text();
         TFileCode code = fcSjis;
-        switch (DetectKanjiCode(text)) {
+        switch (detected) {
           case kcJis:
             lines.SetText(JisToSjis(text));
             code = fcJis;

@@ -169,3 +169,39 @@ TEST(FormatCode, IsThreeTimesTheCodePlusTheStyle) {
 
 }  // namespace
 }  // namespace tarn::testing
+
+namespace tarn::testing {
+namespace {
+
+// The code found from the first lines alone must be the one the whole text gives.
+TEST_F(DocumentFile, LargeFilesGetTheCodeTheWholeTextGives) {
+  const std::string ascii = std::string(70, 'a') + "\r\n";
+  std::string manyAscii;
+  for (int i = 0; i < 1500; ++i) manyAscii += ascii;     // past the first lines looked at
+  const std::string sjisKanji = "\x8a\xbf\x8e\x9a\r\n";  // 漢字
+  const std::string eucKanji = "\xb4\xc1\xbb\xfa\r\n";
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    int Format;
+  };
+  const TCase cases[] = {
+      {"Shift_JIS at the start", sjisKanji + manyAscii + eucKanji, 0},
+      {"EUC only after many ASCII lines", manyAscii + eucKanji, 6},
+      {"Shift_JIS only after many ASCII lines", manyAscii + sjisKanji, 0},
+      {"JIS after many ASCII lines", manyAscii + "\x1b$B4A;z\x1b(B\r\n", 3},
+      {"EUC or Shift_JIS bytes, then EUC", "\xb4\xc1\r\n" + manyAscii + "\xf0\xa1\r\n", 6},
+      {"ASCII only", manyAscii, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = WriteFile("big.txt", c.Bytes);
+    EXPECT_EQ(LoadDocumentFile(*Editor, file, true, TFormatCode()).Value(), c.Format);
+    const TKanjiCode whole = DetectKanjiCode(c.Bytes);
+    const int code = whole == kcJis ? 1 : (whole == kcEuc || whole == kcEucOrSjis) ? 2 : 0;
+    EXPECT_EQ(c.Format / 3, code) << "the whole text's code";
+  }
+}
+
+}  // namespace
+}  // namespace tarn::testing
