@@ -31,7 +31,14 @@ bool IsHtmlFile(std::string_view Name, std::string_view HtmlExtensions) {
 void SelectParser(TEditor& Editor, const TEditorProp& Prop, bool Html) {
   TEditorBracketCollection& brackets = Editor.View().Brackets();
   if (Html) {
-    Prop.AssignTo(Editor);
+    // Every setting again, but the editor's wrapping as it is: the wrap mode
+    // sets it right after, and a large document is not re-wrapped twice.
+    TEditorProp settings;
+    settings.Assign(&Prop);
+    settings.SetWordWrap(Editor.WordWrap());
+    settings.SetWrapOption(Editor.WrapOption());
+    settings.SetScrollBars(Editor.ScrollBars());
+    settings.AssignTo(Editor);
     Editor.SetParserClass(HTMLParserClass());
     if (brackets.Count() > 1)
       Editor.View().Colors().Reserve().SetColor(brackets.Items(1)->ItemColor().Color());

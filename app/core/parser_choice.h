@@ -20,7 +20,9 @@ inline constexpr char kDefaultHtmlExtensions[] = "htm;html;asp;shtm;shtm;htt";
 // in its file-name part (C:\dir.x\readme) is never an HTML file.
 bool IsHtmlFile(std::string_view Name, std::string_view HtmlExtensions);
 
-// SelectParser: for an HTML file every setting of Prop again, the HTML
+// SelectParser: for an HTML file every setting of Prop again (the
+// editor's wrapping, wrap options and scroll bars excepted: the wrap mode
+// owns them), the HTML
 // tokenizer and the reserved-word colour of the tag colour (bracket item
 // 1); otherwise the reserved words and bracket items 0-3 in Prop's font
 // colour and the plain tokenizer.

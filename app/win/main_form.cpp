@@ -411,7 +411,6 @@ void TU1TarnMain::FormClose() {
     return;
   }
   // 4. The end.
-  FClosing = true;
   DestroyHandle();
 }
 

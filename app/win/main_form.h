@@ -163,7 +163,6 @@ class TU1TarnMain : public TForm {
   bool FToolbarVisible = true;
   bool FStatusBarVisible = true;
   bool FStayOnTop = false;
-  bool FClosing = false;
 };
 
 }  // namespace tarn

@@ -16,6 +16,8 @@
 #include "app_fixture.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
+#include "editor/settings/carrier/editor_prop.h"
+#include "editor/settings/carrier/editor_prop_template.h"
 #include "platform/portable/exceptions.h"
 
 namespace tarn::testing {
@@ -317,6 +319,31 @@ TEST(FormatCodeText, NamesCodeAndStyle) {
   EXPECT_STREQ(FormatCodeText(TFormatCode::FromValue(0)), "Shift JIS [CR+LF]");
   EXPECT_STREQ(FormatCodeText(TFormatCode::FromValue(4)), "JIS [CR]");
   EXPECT_STREQ(FormatCodeText(TFormatCode::FromValue(8)), "EUC [LF]");
+}
+
+}  // namespace
+}  // namespace tarn::testing
+
+namespace tarn::testing {
+namespace {
+
+class SelectParserTest : public AppTest {};
+
+TEST_F(SelectParserTest, HtmlGetsTheTagColourPlainTextShowsBracketsAsText) {
+  TEditorProp prop;
+  ApplyTemplateDefaults(prop);
+  prop.Font().SetColor(0x123456);
+  TEditor editor;
+  editor.SetWordWrap(false);
+  SelectParser(editor, prop, true);
+  ASSERT_GE(editor.View().Brackets().Count(), 2);
+  EXPECT_EQ(editor.View().Colors().Reserve().Color(),
+            editor.View().Brackets().Items(1)->ItemColor().Color());
+  EXPECT_FALSE(editor.WordWrap()) << "the wrap mode keeps the editor's wrapping";
+  SelectParser(editor, prop, false);
+  EXPECT_EQ(editor.View().Colors().Reserve().Color(), 0x123456);
+  for (int i = 0; i < 4 && i < editor.View().Brackets().Count(); ++i)
+    EXPECT_EQ(editor.View().Brackets().Items(i)->ItemColor().Color(), 0x123456) << i;
 }
 
 }  // namespace
