@@ -82,6 +82,17 @@ TEST_F(Configuration, RestoreTwoWithMaximizedStartsMaximized) {
   EXPECT_TRUE(IsZoomed(HwndOf(main)));
 }
 
+TEST_F(Configuration, APositionOutsideEveryMonitorComesBackOnScreen) {
+  Ini.WriteString("Window", "Restore", "1");
+  Ini.WriteString("Window", "Left", "-30000");
+  Ini.WriteString("Window", "Top", "-30000");
+  TU1TarnMain main(&Ini);
+  main.FormCreate({});
+  RECT r{};
+  GetWindowRect(HwndOf(main), &r);
+  EXPECT_NE(MonitorFromRect(&r, MONITOR_DEFAULTTONULL), nullptr) << r.left << "," << r.top;
+}
+
 TEST_F(Configuration, EditMarkZeroHidesBothMarksAndLineNumberModeCountsLines) {
   Ini.WriteString("General", "EditMark", "0");
   Ini.WriteString("General", "LineNumberMode", "1");

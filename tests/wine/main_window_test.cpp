@@ -377,6 +377,24 @@ TEST_F(MainWindow, TheCaretPanelCountsColumnsOrBytes) {
   EXPECT_EQ(PanelText(status, 0), "2 : 2") << "logical line and byte (the tab counts one)";
 }
 
+TEST_F(MainWindow, TheNewButtonAddsATabAndTheCloseButtonClosesTheActiveOne) {
+  Start();
+  HWND bar = HwndOf(Main.tbBtns());
+  RECT r{};
+  SendMessageA(bar, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
+  const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  SendMessageA(bar, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(bar, WM_LBUTTONUP, 0, at);
+  Win32.ProcessMessages();
+  ASSERT_EQ(Main.Documents().Count(), 2);
+  EXPECT_EQ(Main.Documents().Active().Name(), "無題 2");
+  SendMessageA(HwndOf(Main.SpeedButton1()), BM_CLICK, 0, 0);
+  Win32.ProcessMessages();
+  ASSERT_EQ(Main.Documents().Count(), 1);
+  EXPECT_EQ(Main.Documents().Active().Name(), "無題 1");
+  EXPECT_EQ(SendMessageA(HwndOf(Main.PageControl()), TCM_GETITEMCOUNT, 0, 0), 1);
+}
+
 TEST(SystemLeadBytes, AreThoseOfTheCodePage) {
   InstallSystemLeadBytes();
   CPINFO info{};
