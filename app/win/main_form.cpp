@@ -97,36 +97,31 @@ void TU1TarnMain::BuildComponents() {
   FCloseButton.SetParent(this);
   FCloseButton.SetCaption("×");
   FCloseButton.OnClick = [this](TObject*) { file_closeClick(); };
+  // Each button runs the command of the menu item of the same function
+  // (comctl32's standard images stand in for the program's own).
   struct TButton {
     const char* Name;
-    int Image;  // comctl32's standard images stand in for the program's
-    void (TU1TarnMain::*Handler)();
+    int Image;         // -1: a separator
+    const char* Item;  // the menu item
   };
   const TButton buttons[] = {
-      {"tb_new", STD_FILENEW, &TU1TarnMain::file_newClick},
-      {"tb_open", STD_FILEOPEN, nullptr},
-      {"tb_save", STD_FILESAVE, &TU1TarnMain::file_saveClick},
-      {"tb_line01", -1, nullptr},
-      {"tb_search", STD_FIND, nullptr},
-      {"tb_line02", -1, nullptr},
-      {"tb_cut", STD_CUT, nullptr},
-      {"tb_copy", STD_COPY, nullptr},
-      {"tb_paste", STD_PASTE, nullptr},
-      {"tb_undo", STD_UNDO, &TU1TarnMain::edit_undoClick},
-      {"tb_redo", STD_REDOW, &TU1TarnMain::edit_redoClick},
+      {"tb_new", STD_FILENEW, "file_new"},    {"tb_open", STD_FILEOPEN, "file_open"},
+      {"tb_save", STD_FILESAVE, "file_save"}, {"tb_line01", -1, nullptr},
+      {"tb_search", STD_FIND, "edit_search"}, {"tb_line02", -1, nullptr},
+      {"tb_cut", STD_CUT, "edit_cut"},        {"tb_copy", STD_COPY, "edit_copy"},
+      {"tb_paste", STD_PASTE, "edit_paste"},  {"tb_undo", STD_UNDO, "edit_undo"},
+      {"tb_redo", STD_REDOW, "edit_redo"},
   };
   for (const TButton& b : buttons) {
     TToolButton button;
     button.Name = b.Name;
     button.ImageIndex = b.Image;
-    const std::string name = b.Name;
-    // Each runs the command of the menu item of the same function.
-    const std::string item = name == "tb_new"      ? "file_new"
-                             : name == "tb_open"   ? "file_open"
-                             : name == "tb_save"   ? "file_save"
-                             : name == "tb_search" ? "edit_search"
-                                                   : "edit_" + name.substr(3);
-    if (b.Image >= 0) button.OnClick = [this, item](TObject*) { FItems.at(item)->Click(); };
+    const std::string item = b.Item ? b.Item : "";
+    if (item ==
+        "file_open")  // the dialog keeps its last folder: only the menu item starts in LastDir
+      button.OnClick = [this](TObject*) { Command([this] { file_openClick(false); }); };
+    else if (!item.empty())
+      button.OnClick = [this, item](TObject*) { FItems.at(item)->Click(); };
     FToolbar.AddButton(std::move(button));
   }
   FPageControl.SetParent(this);
