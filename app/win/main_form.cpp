@@ -347,6 +347,8 @@ void TU1TarnMain::UpdateStatusHint() {
 // ---- Start and close ------------------------------------------------------------------
 
 void TU1TarnMain::FormCreate(const std::vector<std::string>& Files) {
+  // A file handed over while the start is under way opens after it.
+  TDeferredOpens::TCommand starting(FOpens);
   HandleNeeded();
   if (FIni) {
     try {
