@@ -395,6 +395,36 @@ TEST_F(MainWindow, TheNewButtonAddsATabAndTheCloseButtonClosesTheActiveOne) {
   EXPECT_EQ(SendMessageA(HwndOf(Main.PageControl()), TCM_GETITEMCOUNT, 0, 0), 1);
 }
 
+TEST_F(MainWindow, TheViewAndHelpMenusAndTheContextMenuHaveTheirItems) {
+  Start();
+  std::vector<std::string> view;
+  for (const TShownItem& i : Open("mview")) view.push_back(i.Separator ? "-" : i.Text);
+  EXPECT_EQ(view, (std::vector<std::string>{
+                      "次のファイル(&N)\tCtrl+Tab", "前のファイル(&P)\tShift+Ctrl+Tab", "-",
+                      "折り返さない(&R)\tCtrl+1", "指定文字数で折り返す(&C)\tCtrl+2",
+                      "ウィンドウの右端で折り返す(&W)\tCtrl+3", "-", "ツールバー(&T)",
+                      "ステータスバー(&S)", "-", "常に手前に表示(&Y)", "オプション(&O)..."}));
+  const std::vector<TShownItem> shown = Open("mview");
+  EXPECT_TRUE(shown[3].Checked) << "no wrap";
+  EXPECT_TRUE(shown[7].Checked) << "the tool bar is shown";
+  EXPECT_FALSE(shown[10].Checked);
+  std::vector<std::string> help;
+  for (const TShownItem& i : Open("mhelp")) help.push_back(i.Separator ? "-" : i.Text);
+  EXPECT_EQ(help, (std::vector<std::string>{"ホームページ(&H)", "-", "バージョン情報(&A)"}));
+
+  std::vector<std::string> popup;
+  const TMenuItem& root = Main.pm_editor().Items();
+  for (int i = 0; i < root.Count(); ++i) popup.push_back(root.Items(i)->Caption());
+  EXPECT_EQ(popup, (std::vector<std::string>{"元に戻す(&U)", "やり直し(&R)", "-", "切り取り(&T)",
+                                             "コピー(&C)", "貼り付け(&P)", "削除(&L)",
+                                             "すべて選択(&A)", "-", "日付と時刻(&D)"}));
+  EXPECT_EQ(Main.Item("pm_undo").Hint(), "直前の操作を元に戻します。") << "the long part only";
+  EXPECT_EQ(Main.Item("pm_delete").Hint(), "選択範囲を削除します。");
+  EXPECT_EQ(Main.Item("file_crlf").Tag(), 1);
+  EXPECT_EQ(Main.Item("file_euc").Tag(), 0);
+  EXPECT_EQ(Main.Item("view_wrap2").Tag(), 2);
+}
+
 TEST(SystemLeadBytes, AreThoseOfTheCodePage) {
   InstallSystemLeadBytes();
   CPINFO info{};
