@@ -13,6 +13,7 @@
 #include "app/core/forwarded_open.h"
 #include "app/core/ini_store.h"
 #include "app/core/parser_choice.h"
+#include "app/win/application_window.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
 #include "editor/settings/carrier/editor_prop_template.h"
@@ -87,6 +88,7 @@ void TU1TarnMain::CreateParams(TCreateParams& Params) {
 
 void TU1TarnMain::CreateWnd() {
   TForm::CreateWnd();
+  if (FApplication) FApplication->SetMainWindow(HwndOf(*this));
   FMainMenu.Attach(*this);
   // The menu bar took part of the client area: give it back.
   SetClientSize(470, 313);
@@ -245,7 +247,11 @@ void TU1TarnMain::ActivateMainWindow() {
   Show();
   HWND main = HwndOf(*this);
   if (!main) return;
-  if (IsIconic(main)) SendMessageA(main, WM_SYSCOMMAND, SC_RESTORE, -1);
+  if (FApplication)
+    SendMessageA(FApplication->Handle(), WM_SYSCOMMAND, SC_RESTORE,
+                 -1);  // restores a minimised main
+  else if (IsIconic(main))
+    SendMessageA(main, WM_SYSCOMMAND, SC_RESTORE, -1);
   // Joined to the foreground window's input for a moment, the program may
   // take the foreground from another program.
   const DWORD foreground = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
@@ -266,6 +272,8 @@ void TU1TarnMain::PageControlChange() {
   FStatusBar.SetPanelText(1, editor.OverwriteMode() ? "上書" : "挿入");
   FStatusBar.SetPanelText(2, FormatCodeText(FDocuments.Active().FormatCode));
   SetCaption(FDocuments.Active().Name() + " - " + kApplicationTitle);
+  if (FApplication)
+    FApplication->SetTitle(ExtractFileName(FDocuments.Active().Name()) + " - " + kApplicationTitle);
 }
 
 void TU1TarnMain::SetEnabled(const std::string& Name, bool Enabled) {

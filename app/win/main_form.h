@@ -29,6 +29,7 @@
 
 namespace tarn {
 
+class TApplicationWindow;
 class TIniStore;
 
 inline constexpr char kMainWindowClass[] = "TU1TarnMain";
@@ -39,6 +40,9 @@ class TU1TarnMain : public TForm {
   // The configuration file it reads at start-up and writes at close; null
   // for none (tests).
   explicit TU1TarnMain(TIniStore* Ini = nullptr);
+  // The window that owns this one and its taskbar button (null: none, the
+  // form has its own button); set before the window is made.
+  void SetApplicationWindow(TApplicationWindow* Value) { FApplication = Value; }
   ~TU1TarnMain() override;
 
   // --- Fields ---------------------------------------------------------------
@@ -147,6 +151,7 @@ class TU1TarnMain : public TForm {
   void FormClose();
 
   TIniStore* FIni;
+  TApplicationWindow* FApplication = nullptr;
   TEditorProp FEditorProp;
   TDocumentTabs FDocuments;
   TDocumentCommands FCommands;

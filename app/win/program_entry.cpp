@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/core/save_file_system.h"
+#include "app/win/application_window.h"
 #include "app/win/main_form.h"
 #include "app/win/profile_ini_store.h"
 #include "app/win/win32_save_file_system.h"
@@ -18,7 +19,10 @@ int RunProgram(const std::vector<std::string>& Files) {
   SetSaveFileSystem(&files);
   TProfileIniStore ini(ProgramIniFileName());
   try {
+    TApplicationWindow application;
+    application.SetTitle(kApplicationTitle);
     TU1TarnMain main(&ini);
+    main.SetApplicationWindow(&application);
     main.FormCreate(Files);
     return platform.Run();
   } catch (...) {

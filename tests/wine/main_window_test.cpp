@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/win/application_window.h"
 #include "app/win/main_form.h"
 #include "app/win/single_instance.h"
 #include "app/win/win32_save_file_system.h"
@@ -423,6 +424,28 @@ TEST_F(MainWindow, TheViewAndHelpMenusAndTheContextMenuHaveTheirItems) {
   EXPECT_EQ(Main.Item("file_crlf").Tag(), 1);
   EXPECT_EQ(Main.Item("file_euc").Tag(), 0);
   EXPECT_EQ(Main.Item("view_wrap2").Tag(), 2);
+}
+
+TEST(ApplicationWindow, OwnsTheMainWindowAndItsTaskbarTitleNamesTheFileOnly) {
+  TWin32Platform win32;
+  TPlatformScope scope(win32);
+  TScratchFolder folder;
+  const std::string file = folder.Write("a.txt", "a\r\n");
+  TApplicationWindow application;
+  TU1TarnMain main;
+  main.SetApplicationWindow(&application);
+  main.FormCreate({file});
+  EXPECT_EQ(GetWindow(HwndOf(main), GW_OWNER), application.Handle());
+  EXPECT_EQ(application.Title(), "a.txt - Tarn");
+  char caption[512] = {};
+  GetWindowTextA(HwndOf(main), caption, sizeof(caption));
+  EXPECT_EQ(std::string(caption), file + " - Tarn") << "the caption names the full path";
+
+  // Minimised, the main window comes back through the application window.
+  ShowWindow(HwndOf(main), SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(HwndOf(main)));
+  main.ActivateMainWindow();
+  EXPECT_FALSE(IsIconic(HwndOf(main)));
 }
 
 TEST(SystemLeadBytes, AreThoseOfTheCodePage) {
