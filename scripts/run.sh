@@ -38,7 +38,17 @@ tarn_pid=$!
 shot=$ROOT/build/screenshot.png
 window=""
 for i in $(seq 1 100); do
-  window=$(xdotool search --name '^Tarn' 2>/dev/null | head -n 1 || true)
+  # The main window; the application window of no size (the taskbar's) has such a title too.
+  window=""
+  widest=0
+  for w in $(xdotool search --name ' - Tarn$' 2>/dev/null || true); do
+    width=$(xdotool getwindowgeometry --shell "$w" 2>/dev/null | sed -n 's/^WIDTH=//p')
+    if [ -n "$width" ] && [ "$width" -gt "$widest" ]; then
+      widest=$width
+      window=$w
+    fi
+  done
+  [ "$widest" -gt 100 ] || window=""
   [ -n "$window" ] && break
   sleep 0.2
 done

@@ -3,6 +3,9 @@
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and the Wine tests
 # under a private Xvfb. Ends with one line "N passed, N failed".
 set -uo pipefail
+# Compiler messages in English whatever the caller's locale: the build
+# checks look for them (the Wine part sets its Japanese locale itself).
+export LC_ALL=C.UTF-8
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ROOT"
 jobs=$(nproc 2>/dev/null || echo 2)

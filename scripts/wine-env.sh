@@ -5,7 +5,9 @@ export WINEPREFIX=${TARN_WINEPREFIX:-$TARN_ROOT/build/wine-prefix}
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-{ export LC_ALL=ja_JP.UTF-8; } 2>/dev/null  # no glibc locale needed; Wine reads the name
+# Code page 932 from the name alone; non-ASCII arguments and file names also
+# need the glibc locale generated (scripts/deps.sh does).
+{ export LC_ALL=ja_JP.UTF-8; } 2>/dev/null
 
 # Creates the prefix when it is not there yet. The locale must be set before
 # the first boot, or menus keep non-Japanese fonts.

@@ -22,14 +22,18 @@ inline constexpr std::size_t kLineBreakProbeSize = 256;
 // ConvertFileCode the file's format is found and JIS or EUC text converted
 // to Shift_JIS (an empty file is Shift_JIS with CR+LF); without it, the text
 // stays as read and the result is Previous. Raises EFOpenError when the file
-// cannot be opened and EReadError when it cannot be read to its end.
+// cannot be opened and EReadError when it cannot be read to its end. With
+// CutAtEof, tells whether the file went on past its first 0x1A by more than
+// that byte (what follows is not in the document, and a save drops it).
 TFormatCode LoadDocumentFile(TEditor& Editor, const std::string& FileName, bool ConvertFileCode,
-                             TFormatCode Previous);
+                             TFormatCode Previous, bool* CutAtEof = nullptr);
 
-// Writes the editor's whole text to FileName in Format, replacing the file,
-// then clears Modified. Raises EFCreateError when the file cannot be
-// created and EWriteError when not every byte could be written; Modified
-// stays set then.
+// Writes the editor's whole text to FileName in Format through the
+// installed save file system (save_file_system.h): a temporary file beside
+// it, every write checked, flushed, then put in the file's place. Clears
+// Modified. A failure at any step (or a read-only file) raises EWriteError
+// "<name> に保存できませんでした。" with the reason on a second line; the
+// file keeps its bytes, the temporary file is gone and Modified stays.
 void SaveDocumentFile(TEditor& Editor, const std::string& FileName, TFormatCode Format);
 
 }  // namespace tarn

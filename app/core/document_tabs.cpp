@@ -6,6 +6,7 @@
 #include "app/core/file_names.h"
 #include "editor/control/editor.h"
 #include "platform/portable/exceptions.h"
+#include "platform/window/platform.h"
 
 namespace tarn {
 
@@ -19,6 +20,7 @@ TDocumentTab::TDocumentTab(std::string Name, std::unique_ptr<TEditor> Editor)
 TDocumentTab::~TDocumentTab() = default;
 
 void TDocumentTab::SetName(const std::string& Value) {
+  if (Value != FName) Untitled = false;
   FName = Value;
   FCaption = ExtractFileName(Value);
 }
@@ -63,13 +65,13 @@ TDocumentTab* TDocumentTabs::OpenDocument(const std::string& Name) {
       return &Active();
     }
   }
-  const bool reuse =
-      !untitled && Count() == 1 && !Tab(0).Editor().Modified() && !FileExists(Tab(0).Name());
+  const bool reuse = !untitled && Count() == 1 && !Tab(0).Editor().Modified() &&
+                     (Tab(0).Untitled || !FileExists(Tab(0).Name()));
   if (reuse) {
     --FUntitledCount;
     FActive = 0;
   } else if (untitled) {
-    Append(std::string(kUntitledName) + " " + std::to_string(++FUntitledCount));
+    Append(std::string(kUntitledName) + " " + std::to_string(++FUntitledCount)).Untitled = true;
   } else {
     Append(Name);
   }
@@ -82,10 +84,20 @@ TDocumentTab* TDocumentTabs::OpenDocument(const std::string& Name) {
 
 void TDocumentTabs::Load(TDocumentTab& Document) {
   try {
-    Document.FormatCode =
-        LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode, Document.FormatCode);
+    bool cut = false;
+    Document.FormatCode = LoadDocumentFile(Document.Editor(), Document.Name(), ConvertFileCode,
+                                           Document.FormatCode, &cut);
+    if (cut)
+      Platform().ShowMessageBox(Document.Name() +
+                                    " は 0x1A (EOF) の後ろを読み込んでいません。\n"
+                                    "上書き保存すると、その部分は失われます。",
+                                Platform().Title(), 0x30 /* MB_ICONEXCLAMATION */);
     Document.SetName(Document.Name());  // the caption loses its change mark
-  } catch (const EFOpenError&) {
+    if (OnLoaded) OnLoaded(Document);
+  } catch (const Exception& e) {
+    // A read that fails half way is no partial document under the file's
+    // name (a save would write it over the file): it is an open failure.
+    if (!dynamic_cast<const EFOpenError*>(&e) && !dynamic_cast<const EReadError*>(&e)) throw;
     const std::string name = Document.Name();
     for (int i = 0; i < Count(); ++i)
       if (&Tab(i) == &Document) {
@@ -95,6 +107,12 @@ void TDocumentTabs::Load(TDocumentTab& Document) {
     OpenDocument(kUntitledName);
     throw EFOpenError(name + " を開くことができませんでした。");
   }
+}
+
+int TDocumentTabs::IndexOf(const TDocumentTab& Tab) const {
+  for (int i = 0; i < Count(); ++i)
+    if (FTabs[static_cast<std::size_t>(i)].get() == &Tab) return i;
+  return -1;
 }
 
 void TDocumentTabs::Delete(int Index) {

@@ -37,6 +37,9 @@ class TDocumentTab {
   void MarkChanged();
   TEditor& Editor() const { return *FEditor; }
   TFormatCode FormatCode;
+  // A document without a file (無題 N): told by this flag, never by looking
+  // for a file of that name. Naming it after a file clears it.
+  bool Untitled = false;
 
  private:
   std::string FName;
@@ -67,6 +70,8 @@ class TDocumentTabs {
   // Asked before a changed document is read again from its file; without
   // it such a document keeps its text.
   std::function<bool(const TDocumentTab& Tab)> OnConfirmReload;
+  // After a file was read into a tab (the recent-files list's hook).
+  std::function<void(TDocumentTab& Tab)> OnLoaded;
 
   // Opens a document and returns its tab, now the active one:
   //   - kUntitledName opens a new untitled document ("無題 N");
@@ -75,18 +80,22 @@ class TDocumentTabs {
   //   - another existing file takes over the only tab when that one is an
   //     unchanged document without a file, else gets a new tab, and is read.
   // Any other name opens nothing and gives null. When the file cannot be
-  // read its tab is replaced by a new untitled document and EFOpenError
+  // opened or read to its end its tab is replaced by a new untitled document and EFOpenError
   // is raised with the message "<name> を開くことができませんでした。".
   TDocumentTab* OpenDocument(const std::string& Name);
   // Removes a tab with its editor. When it was the active one, the tab now
   // at its index becomes active, else the one before it. When none is left,
   // untitled numbers start again from 1.
   void Delete(int Index);
+  // The tab's index; -1 when it is none of these.
+  int IndexOf(const TDocumentTab& Tab) const;
+  // Reads the document's file again; on failure replaces it as OpenDocument
+  // says. A file going on past its first 0x1A by more than that byte is
+  // read up to it, and the user is told (a save would drop the rest).
+  void Load(TDocumentTab& Document);
 
  private:
   TDocumentTab& Append(std::string Name);
-  // Reads the document's file; on failure replaces it as OpenDocument says.
-  void Load(TDocumentTab& Document);
 
   TEditorFactory FNewEditor;
   std::vector<std::unique_ptr<TDocumentTab>> FTabs;

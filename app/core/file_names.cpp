@@ -1,6 +1,10 @@
 #include "app/core/file_names.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
+#endif
 
 #include "editor/text/lead_bytes.h"
 
@@ -28,6 +32,20 @@ std::string ExtractFileName(std::string_view Name) {
   return std::string(Name.substr(FileNameStart(Name)));
 }
 
+std::string ExtractFileDir(std::string_view Name) {
+  std::size_t end = FileNameStart(Name);
+  // Drop the separating "\" (a ":" stays: "C:" names the drive's folder).
+  if (end > 0 && Name[end - 1] == '\\' && !(end >= 2 && Name[end - 2] == ':')) --end;
+  return std::string(Name.substr(0, end));
+}
+
+std::string ExtractFileExt(std::string_view Name) {
+  const std::size_t start = FileNameStart(Name);
+  const std::size_t dot = Name.rfind('.');
+  if (dot == std::string_view::npos || dot < start) return {};
+  return std::string(Name.substr(dot));
+}
+
 std::string ChangeFileExt(std::string_view Name, std::string_view Extension) {
   const std::size_t start = FileNameStart(Name);
   const std::size_t dot = Name.rfind('.');
@@ -38,8 +56,16 @@ std::string ChangeFileExt(std::string_view Name, std::string_view Extension) {
 }
 
 bool FileExists(const std::string& Name) {
+  if (Name.empty()) return false;
+#ifdef _WIN32
+  // Not the runtime's stat: it takes a trail byte 0x5C at the end of a name
+  // (予定表) for a trailing backslash and fails.
+  const DWORD attributes = GetFileAttributesA(Name.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+#else
   struct stat info {};
-  return !Name.empty() && stat(Name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return stat(Name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+#endif
 }
 
 }  // namespace tarn

@@ -19,4 +19,12 @@ TFormatCode TFormatCode::FromValue(int Value) {
   return TFormatCode(static_cast<TFileCode>(Value / 3), static_cast<TLineBreak>(Value % 3 + 1));
 }
 
+const char* FormatCodeText(TFormatCode Format) {
+  static const char* const kTexts[] = {
+      "Shift JIS [CR+LF]", "Shift JIS [CR]", "Shift JIS [LF]", "JIS [CR+LF]", "JIS [CR]",
+      "JIS [LF]",          "EUC [CR+LF]",    "EUC [CR]",       "EUC [LF]",
+  };
+  return kTexts[Format.Value()];
+}
+
 }  // namespace tarn

@@ -27,4 +27,7 @@ class TFormatCode {
   int FValue = 0;
 };
 
+// The status bar's text of a format: "Shift JIS [CR+LF]" ... "EUC [LF]".
+const char* FormatCodeText(TFormatCode Format);
+
 }  // namespace tarn

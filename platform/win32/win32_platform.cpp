@@ -117,9 +117,13 @@ int TWin32Platform::ProcessMessages() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
+    ++count;
+    if (TakenAsShortCut(msg)) {
+      RethrowKeptException();
+      continue;
+    }
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
-    ++count;
     RethrowKeptException();
   }
   return count;
@@ -132,13 +136,31 @@ int TWin32Platform::Run() {
     if (got == 0) return static_cast<int>(msg.wParam);
     if (got == -1) return 1;  // no queue left to read
     try {
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      if (!TakenAsShortCut(msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
       RethrowKeptException();
     } catch (...) {
       HandleException(std::current_exception());
     }
   }
+}
+
+bool TWin32Platform::TakenAsShortCut(const MSG& Message) {
+  if (!OnShortCut || (Message.message != WM_KEYDOWN && Message.message != WM_SYSKEYDOWN))
+    return false;
+  // The key state is that of this message: the queue has just handed it out.
+  TShiftState shift = 0;
+  if (::GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
+  if (::GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
+  if (Message.lParam & (1 << 29)) shift |= ssAlt;
+  return OnShortCut(static_cast<uint16_t>(Message.wParam), shift);
+}
+
+int TWin32Platform::SystemMessageBox(const std::string& Text, const std::string& Caption,
+                                     uint32_t Flags) {
+  return MessageBoxA(GetActiveWindow(), Text.c_str(), Caption.c_str(), Flags);
 }
 
 void TWin32Platform::Terminate(int ExitCode) {

@@ -62,8 +62,14 @@ class TWin32Platform : public TPlatform {
  protected:
   // A stop-icon message box owned by the active window.
   void ShowException(const std::string& Message) override;
+  // MessageBoxA owned by the active window.
+  int SystemMessageBox(const std::string& Text, const std::string& Caption,
+                       uint32_t Flags) override;
 
  private:
+  // A key press the shortcut hook took (then it is not dispatched).
+  bool TakenAsShortCut(const MSG& Message);
+
   HINSTANCE FInstance;
   std::map<TFontKey, HFONT> FFonts;
   std::map<TCursor, HCURSOR> FSlots;

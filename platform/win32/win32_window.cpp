@@ -2,10 +2,13 @@
 
 #include <imm.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/portable/exceptions.h"
 #include "platform/win32/win32_platform.h"
+#include "platform/window/control_messages.h"
 #include "platform/window/win_control.h"
 
 namespace tarn {
@@ -52,10 +55,49 @@ TWin32Window::~TWin32Window() {
   }
 }
 
+namespace {
+
+TWinControl* OwnControl(HWND Window) {
+  if (!Window) return nullptr;
+  const auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtrA(Window, GCLP_WNDPROC));
+  if (proc != &TWin32Window::Proc) return nullptr;
+  auto* window = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
+  return window ? &window->Control() : nullptr;
+}
+
+}  // namespace
+
 HWND HwndOf(const TWinControl& Control) {
   auto* window = dynamic_cast<TWin32Window*>(Control.WindowHandle());
   return window ? window->Hwnd() : nullptr;
 }
+
+namespace {
+
+// The system procedures of superclassed common controls, by our class name.
+std::map<std::string, WNDPROC>& SystemProcs() {
+  static std::map<std::string, WNDPROC> procs;
+  return procs;
+}
+
+// Registers ClassName as the system class SystemClass with our procedure
+// on top; returns the system's procedure.
+WNDPROC Superclass(HINSTANCE Instance, const std::string& ClassName, const std::string& SystemClass,
+                   WNDPROC Proc) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(wc);
+  if (!GetClassInfoExA(nullptr, SystemClass.c_str(), &wc))
+    throw Exception("Cannot find window class " + SystemClass);
+  const WNDPROC system = wc.lpfnWndProc;
+  wc.lpfnWndProc = Proc;
+  wc.hInstance = Instance;
+  wc.lpszClassName = ClassName.c_str();
+  wc.style &= ~static_cast<UINT>(CS_GLOBALCLASS);
+  if (!RegisterClassExA(&wc)) throw Exception("Cannot register window class " + ClassName);
+  return system;
+}
+
+}  // namespace
 
 LRESULT CALLBACK TWin32Window::Proc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam) {
   auto* self = reinterpret_cast<TWin32Window*>(GetWindowLongPtrA(Window, GWLP_USERDATA));
@@ -66,8 +108,30 @@ LRESULT CALLBACK TWin32Window::Proc(HWND Window, UINT Msg, WPARAM WParam, LPARAM
     self->FHwnd = Window;
     self->FWindowSurface.SetWindow(Window);
   }
-  if (!self) return DefWindowProcA(Window, Msg, WParam, LParam);
+  if (!self) {
+    // Before WM_NCCREATE: a common control's own procedure, else the default one.
+    char name[64] = {};
+    GetClassNameA(Window, name, sizeof(name));
+    auto it = SystemProcs().find(name);
+    if (it != SystemProcs().end()) return CallWindowProcA(it->second, Window, Msg, WParam, LParam);
+    return DefWindowProcA(Window, Msg, WParam, LParam);
+  }
   TMessage message{Msg, WParam, LParam, 0};
+  // A common control's notification goes to the control itself first.
+  TWinControl* notifier = nullptr;
+  if (Msg == WM_NOTIFY && LParam)
+    notifier = OwnControl(reinterpret_cast<const NMHDR*>(LParam)->hwndFrom);
+  else if (Msg == WM_COMMAND && LParam)
+    notifier = OwnControl(reinterpret_cast<HWND>(LParam));
+  if (notifier && notifier != &self->FControl) {
+    message.Msg = Msg == WM_NOTIFY ? CN_NOTIFY : CN_COMMAND;
+    try {
+      notifier->MainWndProc(message);
+    } catch (...) {
+      TWin32Platform::KeepException(std::current_exception());
+    }
+    return message.Result;
+  }
   try {
     self->FControl.MainWndProc(message);
   } catch (...) {
@@ -85,6 +149,18 @@ LRESULT CALLBACK TWin32Window::Proc(HWND Window, UINT Msg, WPARAM WParam, LPARAM
 }
 
 void TWin32Window::EnsureClass(const TCreateParams& Params) {
+  if (!Params.SystemClassName.empty()) {
+    auto& procs = SystemProcs();
+    auto it = procs.find(Params.WinClassName);
+    if (it == procs.end())
+      it =
+          procs
+              .emplace(Params.WinClassName, Superclass(FPlatform.Instance(), Params.WinClassName,
+                                                       Params.SystemClassName, &TWin32Window::Proc))
+              .first;
+    FSystemProc = it->second;
+    return;
+  }
   WNDCLASSEXA existing{};
   existing.cbSize = sizeof(existing);
   if (GetClassInfoExA(FPlatform.Instance(), Params.WinClassName.c_str(), &existing)) return;
@@ -118,7 +194,9 @@ void TWin32Window::Destroy() {
 }
 
 void TWin32Window::DefaultWindowProc(TMessage& Message) {
-  Message.Result = DefWindowProcA(FHwnd, Message.Msg, Message.WParam, Message.LParam);
+  Message.Result =
+      FSystemProc ? CallWindowProcA(FSystemProc, FHwnd, Message.Msg, Message.WParam, Message.LParam)
+                  : DefWindowProcA(FHwnd, Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TWin32Window::Post(uint32_t Msg, WPARAM WParam, LPARAM LParam) {

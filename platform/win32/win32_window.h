@@ -23,6 +23,9 @@ class TWin32Window : public TWindowHandle {
   ~TWin32Window() override;
 
   HWND Hwnd() const { return FHwnd; }
+  TWinControl& Control() const { return FControl; }
+  // The window procedure of every window of ours (superclasses included).
+  static LRESULT CALLBACK Proc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
 
   void Create(const TCreateParams& Params, TWindowHandle* Parent) override;
   void Destroy() override;
@@ -65,12 +68,13 @@ class TWin32Window : public TWindowHandle {
   std::string ImmGetCompositionStringA(uint32_t Index) override;
 
  private:
-  static LRESULT CALLBACK Proc(HWND Window, UINT Msg, WPARAM WParam, LPARAM LParam);
   void EnsureClass(const TCreateParams& Params);
 
   TWin32Platform& FPlatform;
   TWinControl& FControl;
   HWND FHwnd = nullptr;
+  // A common control's own procedure, for the default handling.
+  WNDPROC FSystemProc = nullptr;
   PAINTSTRUCT FPaint{};
   bool FPainting = false;
   TWin32WindowSurface FWindowSurface;

@@ -35,6 +35,30 @@ void TPlatform::HandleException(std::exception_ptr Error) {
   }
 }
 
+void TPlatform::SetHint(const std::string& Value) {
+  FHint = Value;
+  if (OnHint) OnHint(nullptr);
+}
+
+int TPlatform::ShowMessageBox(const std::string& Text, const std::string& Caption, uint32_t Flags) {
+  if (OnMessageBox) return OnMessageBox(Text, Caption, Flags);
+  return SystemMessageBox(Text, Caption, Flags);
+}
+
+int TPlatform::SystemMessageBox(const std::string&, const std::string&, uint32_t) {
+  return 1;  // IDOK
+}
+
+std::string GetShortHint(const std::string& Hint) {
+  const std::size_t bar = Hint.find('|');
+  return bar == std::string::npos ? Hint : Hint.substr(0, bar);
+}
+
+std::string GetLongHint(const std::string& Hint) {
+  const std::size_t bar = Hint.find('|');
+  return bar == std::string::npos ? Hint : Hint.substr(bar + 1);
+}
+
 void TPlatform::SetScreenCursor(TCursor Cursor) {
   if (Cursor == FScreenCursor) return;
   FScreenCursor = Cursor;

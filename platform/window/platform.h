@@ -11,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/portable/object.h"
 #include "platform/window/clipboard.h"
+#include "platform/window/control_types.h"
 #include "platform/window/draw_surface.h"
 #include "platform/window/geometry.h"
 #include "platform/window/graphics_types.h"
@@ -61,6 +63,23 @@ class TPlatform {
   // message is shown to the user (ShowException) and the program goes on.
   void HandleException(std::exception_ptr Error);
   std::function<void(const std::exception& Error)> OnException;
+  // Tried by the loop on every key press before it reaches a window (the
+  // main menu's shortcuts, hidden items too); true eats the key.
+  std::function<bool(uint16_t Key, TShiftState Shift)> OnShortCut;
+
+  // --- Hints: "short|long"; the long part reaches the hint handler --------
+  const std::string& Hint() const { return FHint; }
+  // Stores the hint and fires OnHint (also when it did not change).
+  void SetHint(const std::string& Value);
+  TNotifyEvent OnHint;
+
+  // --- Questions and beeps: one seam a test answers -----------------------
+  // MessageBox's text, caption and MB_* flags; returns the button's ID*.
+  // With OnMessageBox assigned, it answers instead of the system.
+  int ShowMessageBox(const std::string& Text, const std::string& Caption, uint32_t Flags);
+  std::function<int(const std::string& Text, const std::string& Caption, uint32_t Flags)>
+      OnMessageBox;
+
   // The application's title: the caption of the messages it shows.
   const std::string& Title() const { return FTitle; }
   void SetTitle(const std::string& Value) { FTitle = Value; }
@@ -81,12 +100,19 @@ class TPlatform {
  protected:
   // Shows an error message (a message box with Title as caption, OK button).
   virtual void ShowException(const std::string& Message) = 0;
+  // The system's message box (IDOK for a backend without one).
+  virtual int SystemMessageBox(const std::string& Text, const std::string& Caption, uint32_t Flags);
 
  private:
   static inline TPlatform* FInstalled = nullptr;
   TCursor FScreenCursor = 0;
   std::string FTitle;
+  std::string FHint;
 };
+
+// The parts of a hint "short|long" (a hint without "|" is both).
+std::string GetShortHint(const std::string& Hint);
+std::string GetLongHint(const std::string& Hint);
 
 inline TPlatform& Platform() {
   return TPlatform::Current();

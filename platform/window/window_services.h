@@ -41,6 +41,9 @@ struct TCreateParams {
   int Height = 0;
   uint32_t ClassStyle = 0;   // CS_* of the window class
   std::string WinClassName;  // the window class, registered on first use
+  // A system class (a common control) WinClassName is made from: the same
+  // window and its own procedure underneath, which the default handling calls.
+  std::string SystemClassName;
 };
 
 }  // namespace tarn

@@ -71,6 +71,9 @@ TEST_F(DocumentFile, UneditedDocumentsAreWrittenBackByteForByte) {
       {"Shift_JIS CR+LF without a final break", Joined("\r\n", false)},
       {"Shift_JIS CR", Joined("\r", true)},
       {"Shift_JIS LF without a final break", Joined("\n", false)},
+      {"Shift_JIS LF", Joined("\n", true)},
+      {"JIS CR", SjisToJis(Joined("\r", true))},
+      {"EUC CR+LF", SjisToEuc(Joined("\r\n", true))},
       {"JIS CR+LF", SjisToJis(Joined("\r\n", true))},
       {"JIS LF", SjisToJis(Joined("\n", true))},
       {"EUC LF with half-width katakana", SjisToEuc(Joined("\n", true))},
@@ -147,7 +150,7 @@ TEST_F(DocumentFile, FailuresRaiseAndLeaveTheStateAsItWas) {
   Editor->Lines().SetText("keep\r\n");
   Editor->SetModified(true);
   EXPECT_THROW(SaveDocumentFile(*Editor, Path("no-such-folder/out.txt"), TFormatCode()),
-               EFCreateError);
+               EWriteError);
   EXPECT_TRUE(Editor->Modified());
 }
 
@@ -162,6 +165,42 @@ TEST(FormatCode, IsThreeTimesTheCodePlusTheStyle) {
   EXPECT_EQ(TFormatCode().Value(), 0);
   EXPECT_THROW(TFormatCode::FromValue(9), EInvalidOperation);
   EXPECT_THROW(TFormatCode::FromValue(-1), EInvalidOperation);
+}
+
+}  // namespace
+}  // namespace tarn::testing
+
+namespace tarn::testing {
+namespace {
+
+// The code found from the first lines alone must be the one the whole text gives.
+TEST_F(DocumentFile, LargeFilesGetTheCodeTheWholeTextGives) {
+  const std::string ascii = std::string(70, 'a') + "\r\n";
+  std::string manyAscii;
+  for (int i = 0; i < 1500; ++i) manyAscii += ascii;     // past the first lines looked at
+  const std::string sjisKanji = "\x8a\xbf\x8e\x9a\r\n";  // 漢字
+  const std::string eucKanji = "\xb4\xc1\xbb\xfa\r\n";
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    int Format;
+  };
+  const TCase cases[] = {
+      {"Shift_JIS at the start", sjisKanji + manyAscii + eucKanji, 0},
+      {"EUC only after many ASCII lines", manyAscii + eucKanji, 6},
+      {"Shift_JIS only after many ASCII lines", manyAscii + sjisKanji, 0},
+      {"JIS after many ASCII lines", manyAscii + "\x1b$B4A;z\x1b(B\r\n", 3},
+      {"EUC or Shift_JIS bytes, then EUC", "\xb4\xc1\r\n" + manyAscii + "\xf0\xa1\r\n", 6},
+      {"ASCII only", manyAscii, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string file = WriteFile("big.txt", c.Bytes);
+    EXPECT_EQ(LoadDocumentFile(*Editor, file, true, TFormatCode()).Value(), c.Format);
+    const TKanjiCode whole = DetectKanjiCode(c.Bytes);
+    const int code = whole == kcJis ? 1 : (whole == kcEuc || whole == kcEucOrSjis) ? 2 : 0;
+    EXPECT_EQ(c.Format / 3, code) << "the whole text's code";
+  }
 }
 
 }  // namespace

@@ -206,3 +206,49 @@ TEST_F(DocumentTabs, TheLastTabGoneStartsTheNumbersAgain) {
 
 }  // namespace
 }  // namespace tarn::testing
+
+namespace tarn::testing {
+namespace {
+
+TEST_F(DocumentTabs, TextAfterTheFirstEofByteIsLeftOutAndTheUserToldUnlessOnlyItWasThere) {
+  std::vector<std::string> told;
+  Headless.OnMessageBox = [&](const std::string& Text, const std::string&, uint32_t) {
+    told.push_back(Text);
+    return 1;
+  };
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    const char* Text;
+    bool Told;
+  };
+  const std::string longText(100000, 'x');
+  const TCase cases[] = {
+      {"final.txt", "abc\r\n\x1a", "abc\r\n", false},
+      {"none.txt", "abc\r\n", "abc\r\n", false},
+      {"after.txt",
+       "abc\r\n\x1a"
+       "def\r\n",
+       "abc\r\n", true},
+      {"two.txt", "abc\x1a\x1a", "abc", true},
+      {"lf.txt", "a\nb\nc\n\x1az", "a\r\nb\r\nc\r\n", true},
+      {"long.txt", longText + "\x1a", nullptr, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    told.clear();
+    WriteFile(c.Name, c.Bytes);
+    TDocumentTab* tab = Tabs.OpenDocument(c.Name);
+    ASSERT_NE(tab, nullptr);
+    if (c.Text) {
+      EXPECT_EQ(tab->Editor().Lines().Text(), c.Text);
+    }
+    EXPECT_EQ(told.size(), c.Told ? 1u : 0u);
+    if (c.Told && !told.empty()) {
+      EXPECT_EQ(told[0].rfind(std::string(c.Name) + " は 0x1A", 0), 0u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tarn::testing

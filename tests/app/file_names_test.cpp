@@ -50,3 +50,33 @@ TEST(FileNames, FileExistsOnlyForFiles) {
 
 }  // namespace
 }  // namespace tarn::testing
+
+namespace tarn::testing {
+namespace {
+
+TEST(FileNames, FolderAndExtensionStepOverDoubleByteCharacters) {
+  struct TCase {
+    const char* Name;
+    const char* Dir;
+    const char* Ext;
+  };
+  const TCase cases[] = {
+      {"C:\\dir\\a.txt", "C:\\dir", ".txt"},
+      {"C:\\a.txt", "C:\\", ".txt"},  // a drive root keeps its "\"
+      {"C:a.txt", "C:", ".txt"},
+      {"a.txt", "", ".txt"},
+      {"C:\\dir.x\\readme", "C:\\dir.x", ""},
+      {"C:\\表\\ソ", "C:\\表", ""},  // 表 and ソ end in 0x5C
+      {"C:\\予定表.txt", "C:\\", ".txt"},
+      {"\\\\server\\share\\a.b.c", "\\\\server\\share", ".c"},
+      {"", "", ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(ExtractFileDir(c.Name), c.Dir);
+    EXPECT_EQ(ExtractFileExt(c.Name), c.Ext);
+  }
+}
+
+}  // namespace
+}  // namespace tarn::testing

@@ -37,9 +37,9 @@ class MainForm : public ::testing::Test {
   TScratchFolder Folder;
 };
 
-TEST_F(MainForm, TheEditorIsAChildWindowOfTheForm) {
+TEST_F(MainForm, TheEditorIsAChildWindowOfTheTabControl) {
   TU1TarnMain main;
-  main.OpenStartupDocuments({});
+  main.FormCreate({});
   Win32.ProcessMessages();
   ASSERT_EQ(main.Documents().Count(), 1);
   EXPECT_EQ(main.Documents().Active().Name(), "無題 1");
@@ -49,27 +49,27 @@ TEST_F(MainForm, TheEditorIsAChildWindowOfTheForm) {
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(ClassOf(form), "TU1TarnMain");
   EXPECT_EQ(ClassOf(editor), "TEditor");
-  EXPECT_EQ(GetParent(editor), form);
+  EXPECT_EQ(GetParent(editor), HwndOf(main.PageControl()));
   EXPECT_EQ(GetAncestor(editor, GA_ROOT), form);
   EXPECT_TRUE(IsWindowVisible(editor));
   EXPECT_EQ(GetFocus(), editor) << "the active document's editor has the focus";
-  RECT client{};
-  GetClientRect(form, &client);
-  EXPECT_EQ(main.Documents().Active().Editor().Width(), client.right);
-  EXPECT_EQ(main.Documents().Active().Editor().Height(), client.bottom);
+  const TRect display = main.PageControl().DisplayRect();
+  EXPECT_EQ(main.Documents().Active().Editor().BoundsRect(), display);
 }
 
 TEST_F(MainForm, TheActiveEditorFollowsTheClientSize) {
   TU1TarnMain main;
-  main.OpenStartupDocuments({});
+  main.FormCreate({});
   TEditor& editor = main.Documents().Active().Editor();
   SetWindowPos(HwndOf(main), nullptr, 0, 0, 700, 500, SWP_NOZORDER | SWP_NOMOVE);
   Win32.ProcessMessages();
   RECT client{}, bounds{};
   GetClientRect(HwndOf(main), &client);
   GetWindowRect(HwndOf(editor), &bounds);
-  EXPECT_EQ(bounds.right - bounds.left, client.right);
-  EXPECT_EQ(bounds.bottom - bounds.top, client.bottom);
+  const TRect display = main.PageControl().DisplayRect();
+  EXPECT_EQ(bounds.right - bounds.left, display.Width());
+  EXPECT_EQ(bounds.bottom - bounds.top, display.Height());
+  EXPECT_EQ(main.PageControl().Width(), client.right);
   EXPECT_GT(client.right, 470);
 }
 
@@ -77,7 +77,7 @@ TEST_F(MainForm, CommandLineFilesAreOpenedIntoTheirEditors) {
   const std::string first = Folder.Write("first.txt", "一行目\n二行目\n");
   const std::string second = Folder.Write("second.txt", "second");
   TU1TarnMain main;
-  main.OpenStartupDocuments({first, Folder.Path("missing.txt"), second});
+  main.FormCreate({first, Folder.Path("missing.txt"), second});
   TDocumentTabs& docs = main.Documents();
   ASSERT_EQ(docs.Count(), 2) << "the first file took over the untitled document";
   EXPECT_EQ(docs.Tab(0).Name(), first);
@@ -88,7 +88,7 @@ TEST_F(MainForm, CommandLineFilesAreOpenedIntoTheirEditors) {
   EXPECT_EQ(docs.ActiveIndex(), 1);
   EXPECT_FALSE(IsWindowVisible(HwndOf(docs.Tab(0).Editor())));
   EXPECT_TRUE(IsWindowVisible(HwndOf(docs.Tab(1).Editor())));
-  EXPECT_EQ(GetParent(HwndOf(docs.Tab(1).Editor())), HwndOf(main));
+  EXPECT_EQ(GetParent(HwndOf(docs.Tab(1).Editor())), HwndOf(main.PageControl()));
 }
 
 // A control whose handler fails the way a command can.
@@ -105,11 +105,12 @@ class TThrowingControl : public TCustomControl {
 
 TEST_F(MainForm, TheLoopShowsHandlerExceptionsAndEndsWhenTheWindowCloses) {
   TU1TarnMain main;
-  main.OpenStartupDocuments({});
+  main.FormCreate({});
   TThrowingControl control;
   control.SetBounds(0, 0, 20, 20);
   control.SetParent(&main);
   std::vector<std::string> errors;
+  Win32.OnMessageBox = [](const std::string&, const std::string&, uint32_t) { return IDNO; };
   Win32.OnException = [&](const std::exception& e) { errors.push_back(e.what()); };
   PostMessageA(HwndOf(control), WM_USER + 1, 0, 0);
   PostMessageA(HwndOf(control), WM_USER + 2, 0, 0);

@@ -1,0 +1,82 @@
+// tarn.exe driven from outside as a user drives it, on a private copy in a
+// scratch folder: its tabs and status bar read across processes, a file
+// saved by a typed Ctrl+S, a second start's file arriving as a new tab.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "wine/program_process.h"
+#include "wine/remote_read.h"
+
+namespace tarn::testing {
+namespace {
+
+using TTexts = std::vector<std::string>;
+
+// Presses Ctrl and a key through the system's input queue, into the
+// window that has the focus.
+void PressCtrl(WORD Key) {
+  INPUT inputs[4] = {};
+  for (INPUT& in : inputs) in.type = INPUT_KEYBOARD;
+  inputs[0].ki.wVk = VK_CONTROL;
+  inputs[1].ki.wVk = Key;
+  inputs[2].ki.wVk = Key;
+  inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+  inputs[3].ki.wVk = VK_CONTROL;
+  inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, inputs, sizeof(INPUT));
+}
+
+TEST_F(ProgramStart, AnEucLfFileSavedUneditedKeepsEveryByte) {
+  // ASCII, kanji and half-width katakana (8E xx), LF line breaks, a final break.
+  const std::string euc = "abc \xb4\xc1\xbb\xfa\n\x8e\xb6\x8e\xc5 def\n\n\xa4\xa2\n";
+  const std::string file = Folder.Write("euc.txt", euc);
+  Start("\"" + file + "\"");
+  HWND main = WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(WindowTitle(main), file + " - Tarn");
+  EXPECT_EQ(RemoteTabCaptions(main), TTexts{"euc.txt"});
+  EXPECT_EQ(RemoteStatusTexts(main), (TTexts{"1 : 1", "挿入", "EUC [LF]", ""}));
+
+  const FILETIME before = [&] {
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExA(file.c_str(), GetFileExInfoStandard, &data);
+    return data.ftLastWriteTime;
+  }();
+  Sleep(20);
+  SetForegroundWindow(main);
+  PressCtrl('S');
+  // Saved once the write time moves (the program writes a new file in its place).
+  bool saved = false;
+  for (int waited = 0; waited < 10000 && !saved; waited += 50) {
+    Sleep(50);
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    GetFileAttributesExA(file.c_str(), GetFileExInfoStandard, &data);
+    saved = CompareFileTime(&data.ftLastWriteTime, &before) != 0;
+  }
+  EXPECT_TRUE(saved) << "Ctrl+S wrote nothing";
+  EXPECT_EQ(TScratchFolder::Read(file), euc);
+  EXPECT_EQ(Close(main), 0u);
+  EXPECT_EQ(TScratchFolder::Read(file), euc);
+}
+
+TEST_F(ProgramStart, ASecondStartsFileBecomesATabOfTheFirst) {
+  const std::string a = Folder.Write("a.txt", "a\r\n");
+  const std::string b = Folder.Write("b.txt", "b\n");
+  Start("\"" + a + "\"");
+  HWND main = WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(RunSecond("\"" + b + "\"", Folder.Path()), 0u);
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(main, WM_NULL, 0, 0, SMTO_NORMAL, 10000, &result);
+  EXPECT_EQ(RemoteTabCaptions(main), (TTexts{"a.txt", "b.txt"}));
+  EXPECT_EQ(RemoteStatusTexts(main)[2], "Shift JIS [LF]");
+  EXPECT_EQ(WindowTitle(main), b + " - Tarn");
+  EXPECT_EQ(Close(main), 0u);
+}
+
+}  // namespace
+}  // namespace tarn::testing
