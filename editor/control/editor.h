@@ -68,6 +68,7 @@ class TEditorScreen;
 class TEditorScreenStrings;
 class TEditorStrings;
 class TEditorWrapOption;
+class TPopupMenu;
 
 using TDrawLineEvent = std::function<void(TObject* Sender, const std::string& LineStr, int X, int Y,
                                           int Index, const TRect& ARect, bool Selected)>;
@@ -335,6 +336,16 @@ class TEditor : public TCustomControl,
   // ===== Messages =============================================================
   void WndProc(TMessage& Message) override;
 
+  // ===== Input: scroll bars, keys and the context menu (input/) ============
+  // The context menu, opened on WM_CONTEXTMENU (at the caret for a keyboard
+  // request), whose shortcuts are tried before the editor's keys; null for
+  // none. Not owned: an assigned menu outlives the editor or is taken back.
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value) { FPopupMenu = Value; }
+  // Scrolls by Delta rows, the caret keeping its place on the screen
+  // (PageUp and PageDown: a page less one row).
+  void PageMove(int Delta);
+
  protected:
   // The key of Create: a descendant's constructors take it and pass it on.
   class TCreation {
@@ -443,6 +454,22 @@ class TEditor : public TCustomControl,
   void HandleSetFocus(TMessage& Message);
   void HandleKillFocus(TMessage& Message);
   void ApplyScrollBarStyle();
+
+  // ----- Input (input/): scroll bars, keys, context menu ----------------------
+  void HandleScroll(TMessage& Message, int Bar);
+  void ScrollVertBy(int Code);
+  void ScrollHorzBy(int Code, int ThumbPos);
+  void HandleKeyDown(TMessage& Message);
+  void HandleKeyUp(TMessage& Message);
+  void HandleGetDlgCode(TMessage& Message);
+  // The caret keys of the key table; false for a key that is not one.
+  bool MoveByKey(uint16_t Key, bool Ctrl);
+  // 2 while a vertical key repeats on the row it leaves the view by, else 1.
+  int RepeatStep(uint16_t Key) const;
+  // Tries the key on the context menu's shortcuts; true when one was clicked.
+  bool MenuShortCut(const TMessage& Message);
+  void HandleContextMenu(TMessage& Message);
+  TPopupMenu* FPopupMenu = nullptr;
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;

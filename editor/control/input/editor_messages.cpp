@@ -1,5 +1,7 @@
 // TEditor: the window procedure, for the messages of geometry, colour, font,
-// frame style and focus; everything else goes to the platform's handling.
+// frame style and focus, and the dispatch of the input messages to their
+// handlers in this folder (scroll bars, keys, context menu); everything else
+// goes to the platform's handling.
 #include "editor/control/editor.h"
 #include "platform/portable/messages.h"
 
@@ -15,6 +17,25 @@ void TEditor::WndProc(TMessage& Message) {
       return;
     case WM_KILLFOCUS:
       HandleKillFocus(Message);
+      return;
+    case WM_VSCROLL:
+      HandleScroll(Message, SB_VERT);
+      return;
+    case WM_HSCROLL:
+      HandleScroll(Message, SB_HORZ);
+      return;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      HandleKeyDown(Message);
+      return;
+    case WM_KEYUP:
+      HandleKeyUp(Message);
+      return;
+    case WM_GETDLGCODE:
+      HandleGetDlgCode(Message);
+      return;
+    case WM_CONTEXTMENU:
+      HandleContextMenu(Message);
       return;
     case CM_FONTCHANGED:
       HandleFontChanged(Message);

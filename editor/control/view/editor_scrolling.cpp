@@ -32,7 +32,11 @@ void TEditor::SetTopCol(int Value) {
   const int left = FGeometry.LimitTopCol(Value);
   const int d = (FTopCol - left) * FGeometry.ColWidth();
   FTopCol = left;
-  if (d == 0) return;
+  if (d == 0) {
+    // Nothing moved (a line right at the right end): the mark comes back.
+    if (FRuler->Visible()) DrawRulerMark(FCol);
+    return;
+  }
   // The ruler moves with the text.
   ScrollText(d, 0, Rect(TextLeft(), 0, ClientWidth(), ClientHeight()));
   SetScrollPos(SB_HORZ, FTopCol, true);
