@@ -345,6 +345,9 @@ class TEditor : public TCustomControl,
   // Scrolls by Delta rows, the caret keeping its place on the screen
   // (PageUp and PageDown: a page less one row).
   void PageMove(int Delta);
+  // The client point of the last plain left-button press.
+  int MouseDownX() const { return FMouseDownX; }
+  int MouseDownY() const { return FMouseDownY; }
 
  protected:
   // The key of Create: a descendant's constructors take it and pass it on.
@@ -469,7 +472,17 @@ class TEditor : public TCustomControl,
   // Tries the key on the context menu's shortcuts; true when one was clicked.
   bool MenuShortCut(const TMessage& Message);
   void HandleContextMenu(TMessage& Message);
+  // Whether the message is dropped because a mouse button is held down in
+  // the editor or the selection is pressed on or dragged.
+  bool DroppedWhileMouseBusy(const TMessage& Message) const;
+  void HandleLeftButtonDown(TMessage& Message);
+  void HandleMouseMove(TMessage& Message);
+  // Any button press, after the platform's handling: the focus comes here.
+  void HandleButtonPress(TMessage& Message);
+  void Press(int X, int Y, bool Shift);
   TPopupMenu* FPopupMenu = nullptr;
+  int FMouseDownX = 0;
+  int FMouseDownY = 0;
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;

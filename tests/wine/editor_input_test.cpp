@@ -1,6 +1,6 @@
-// Keys and scroll bars of a real editor in a real form under Wine, driven as
-// a user drives them: SendInput key strokes move the caret (read back with
-// GetCaretPos), clicks on the scroll bars' arrows and a drag of the thumb
+// Keys, clicks and scroll bars of a real editor in a real form under Wine,
+// driven as a user drives them: SendInput key strokes and clicks move the
+// caret (read back with GetCaretPos), clicks on the scroll bars' arrows and a drag of the thumb
 // scroll the text (read back with GetScrollInfo and the window's pixels,
 // which move by a row or a column while only the uncovered strip is
 // painted).
@@ -188,6 +188,23 @@ TEST_F(EditorInput, MovementKeysMoveTheCaret) {
     EXPECT_EQ(at.x, CaretAt(c.Row, c.Col).x);
     EXPECT_EQ(at.y, CaretAt(c.Row, c.Col).y);
   }
+}
+
+TEST_F(EditorInput, AClickPlacesTheCaret) {
+  Pump();
+  // The right half of column 4 of row 5: the boundary after it.
+  POINT p{Editor->TextLeft() + 4 * Editor->ColWidth() + Editor->ColWidth() - 1,
+          Editor->TextTop() + 5 * Editor->RowHeight() + 2};
+  ClientToScreen(Hwnd(), &p);
+  Mouse(p, 0);
+  Mouse(p, MOUSEEVENTF_LEFTDOWN);
+  Mouse(p, MOUSEEVENTF_LEFTUP);
+  ASSERT_TRUE(PumpUntil([&] { return Editor->Row() == 5; }));
+  EXPECT_EQ(Editor->Col(), 5);
+  EXPECT_EQ(CaretPos().x, CaretAt(5, 5).x);
+  EXPECT_EQ(CaretPos().y, CaretAt(5, 5).y);
+  EXPECT_FALSE(Editor->LeftButtonHeld());
+  EXPECT_EQ(GetFocus(), Hwnd());
 }
 
 TEST_F(EditorInput, TheVerticalBarScrollsTheTextByARow) {

@@ -8,6 +8,7 @@
 namespace tarn {
 
 void TEditor::WndProc(TMessage& Message) {
+  if (DroppedWhileMouseBusy(Message)) return;
   switch (Message.Msg) {
     case WM_SIZE:
       HandleSize(Message);
@@ -36,6 +37,22 @@ void TEditor::WndProc(TMessage& Message) {
       return;
     case WM_CONTEXTMENU:
       HandleContextMenu(Message);
+      return;
+    case WM_LBUTTONDOWN:
+      HandleLeftButtonDown(Message);
+      return;
+    case WM_MOUSEMOVE:
+      HandleMouseMove(Message);
+      return;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      HandleButtonPress(Message);
       return;
     case CM_FONTCHANGED:
       HandleFontChanged(Message);
