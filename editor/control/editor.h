@@ -60,6 +60,7 @@
 #include "editor/text/row_cells.h"
 #include "platform/portable/string_list.h"
 #include "platform/window/custom_control.h"
+#include "platform/window/popup_menu.h"
 
 namespace tarn {
 
@@ -68,7 +69,6 @@ class TEditorScreen;
 class TEditorScreenStrings;
 class TEditorStrings;
 class TEditorWrapOption;
-class TPopupMenu;
 
 using TDrawLineEvent = std::function<void(TObject* Sender, const std::string& LineStr, int X, int Y,
                                           int Index, const TRect& ARect, bool Selected)>;
@@ -342,6 +342,8 @@ class TEditor : public TCustomControl,
   // none. Not owned: an assigned menu outlives the editor or is taken back.
   TPopupMenu* PopupMenu() const { return FPopupMenu; }
   void SetPopupMenu(TPopupMenu* Value) { FPopupMenu = Value; }
+  // The editor's own menu (CreatePopupMenu), whether or not it is PopupMenu.
+  TPopupMenu* OwnPopupMenu() const { return FOwnPopupMenu.get(); }
   // Scrolls by Delta rows, the caret keeping its place on the screen
   // (PageUp and PageDown: a page less one row).
   void PageMove(int Delta);
@@ -375,6 +377,8 @@ class TEditor : public TCustomControl,
   virtual std::unique_ptr<TEditorScreen> CreateScreen();
   virtual std::unique_ptr<TEditorViewInfo> CreateView();
   virtual const TDocumentParserClass* ParserClass();
+  // The editor's own context menu (input/): a TEditorPopupMenu serving it.
+  virtual std::unique_ptr<TPopupMenu> CreatePopupMenu();
 
   // ----- Caret shape ---------------------------------------------------------
   virtual void CreateEditorCaret();
@@ -480,6 +484,7 @@ class TEditor : public TCustomControl,
   // Any button press, after the platform's handling: the focus comes here.
   void HandleButtonPress(TMessage& Message);
   void Press(int X, int Y, bool Shift);
+  std::unique_ptr<TPopupMenu> FOwnPopupMenu;
   TPopupMenu* FPopupMenu = nullptr;
   int FMouseDownX = 0;
   int FMouseDownY = 0;

@@ -73,6 +73,7 @@ TEST_F(EditorContextMenu, TheCaretPointFollowsTheScrollPosition) {
 
 TEST_F(EditorContextMenu, NotOverTheFrameNorWithoutAMenu) {
   AddItem("&Undo", "Ctrl+Z");
+  Editor->SetPopupMenu(nullptr);
   Window(*Editor).Send(WM_CONTEXTMENU, 0, MakeLParam(-1, -1));
   EXPECT_TRUE(Menus().Openings().empty()) << "no menu";
   Editor->SetPopupMenu(&Menu);

@@ -4,10 +4,15 @@
 // editor's own keys, with the states of that moment (the menu's opening
 // handler runs first).
 #include "editor/control/editor.h"
+#include "editor/control/input/editor_popup_menu.h"
 #include "platform/portable/messages.h"
 #include "platform/window/popup_menu.h"
 
 namespace tarn {
+
+std::unique_ptr<TPopupMenu> TEditor::CreatePopupMenu() {
+  return TEditorPopupMenu::Create(this);
+}
 
 bool TEditor::MenuShortCut(const TMessage& Message) {
   if (!FPopupMenu) return false;
