@@ -1,6 +1,8 @@
-// Keys, clicks and scroll bars of a real editor in a real form under Wine,
-// driven as a user drives them: SendInput key strokes and clicks move the
-// caret (read back with GetCaretPos), clicks on the scroll bars' arrows and a drag of the thumb
+// Keys, clicks, the context menu and scroll bars of a real editor in a real
+// form under Wine, driven as a user drives them: SendInput key strokes and
+// clicks move the caret (read back with GetCaretPos); a right click and the
+// menu key open the editor's menu, whose items a timer callback reads in its
+// menu loop; clicks on the scroll bars' arrows and a drag of the thumb
 // scroll the text (read back with GetScrollInfo and the window's pixels,
 // which move by a row or a column while only the uncovered strip is
 // painted).
@@ -17,6 +19,60 @@
 
 namespace tarn::testing {
 namespace {
+
+// The menu on screen and its entries as "text\tshortcut[ disabled]", read
+// from a timer callback while the system's menu loop runs; the step then
+// types a mnemonic (or ends the menu).
+class TMenuReader {
+ public:
+  explicit TMenuReader(char Choose) : FChoose(Choose) {
+    FCurrent = this;
+    FTimer = SetTimer(nullptr, 0, 40, &TMenuReader::Tick);
+  }
+  ~TMenuReader() {
+    KillTimer(nullptr, FTimer);
+    FCurrent = nullptr;
+  }
+  TMenuReader(const TMenuReader&) = delete;
+  TMenuReader& operator=(const TMenuReader&) = delete;
+
+  std::vector<std::string> Lines;
+  RECT Window{};
+  bool Shown = false;
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    TMenuReader* self = FCurrent;
+    if (!self) return;
+    HWND menu = FindWindowA("#32768", nullptr);
+    if (!menu || !IsWindowVisible(menu)) return;
+    if (self->Shown) {
+      EndMenu();  // the choice did not close it
+      return;
+    }
+    self->Shown = true;
+    GetWindowRect(menu, &self->Window);
+    const HMENU items = reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0));
+    for (int i = 0; i < GetMenuItemCount(items); ++i) {
+      char text[256] = {};
+      MENUITEMINFOA info{};
+      info.cbSize = sizeof(info);
+      info.fMask = MIIM_STRING | MIIM_STATE;
+      info.dwTypeData = text;
+      info.cch = sizeof(text) - 1;
+      GetMenuItemInfoA(items, i, TRUE, &info);
+      self->Lines.push_back(std::string(text) + (info.fState & MFS_DISABLED ? " disabled" : ""));
+    }
+    if (self->FChoose)
+      PostMessageA(menu, WM_CHAR, static_cast<unsigned char>(self->FChoose), 1);
+    else
+      EndMenu();
+  }
+
+  char FChoose;
+  UINT_PTR FTimer = 0;
+  static inline TMenuReader* FCurrent = nullptr;
+};
 
 // Paints every cell of the text area in a colour of its document row and
 // column, so that the pixels tell which part of the text shows where, and
@@ -205,6 +261,42 @@ TEST_F(EditorInput, AClickPlacesTheCaret) {
   EXPECT_EQ(CaretPos().y, CaretAt(5, 5).y);
   EXPECT_FALSE(Editor->LeftButtonHeld());
   EXPECT_EQ(GetFocus(), Hwnd());
+}
+
+TEST_F(EditorInput, ARightClickOpensTheMenuWithTheStatesOfTheEditor) {
+  Pump();
+  const std::string before = Editor->Lines().Text();
+  Editor->Lines().Add("one more");
+  ASSERT_TRUE(Editor->CanUndo());
+  POINT p{Editor->TextLeft() + 40, Editor->TextTop() + 30};
+  ClientToScreen(Hwnd(), &p);
+  TMenuReader reader('u');
+  Mouse(p, 0);
+  Mouse(p, MOUSEEVENTF_RIGHTDOWN);
+  Mouse(p, MOUSEEVENTF_RIGHTUP);
+  ASSERT_TRUE(PumpUntil([&] { return reader.Shown; }));
+  Pump();
+  EXPECT_EQ(reader.Lines,
+            (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+A disabled"}));
+  EXPECT_EQ(reader.Window.left, p.x) << "at the pointer";
+  EXPECT_EQ(reader.Window.top, p.y);
+  EXPECT_EQ(Editor->Lines().Text(), before) << "Undo was chosen";
+}
+
+TEST_F(EditorInput, TheMenuKeyOpensTheMenuBelowTheCaret) {
+  Pump();
+  Editor->SetRowCol(2, 3);
+  Editor->SetReadOnly(true);
+  TMenuReader reader(0);
+  Stroke(VK_APPS);
+  ASSERT_TRUE(PumpUntil([&] { return reader.Shown; }));
+  Pump();
+  EXPECT_EQ(reader.Lines, (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z disabled",
+                                                    "やり直し(&R)\tCtrl+A disabled"}));
+  POINT below = CaretAt(3, 3);
+  ClientToScreen(Hwnd(), &below);
+  EXPECT_EQ(reader.Window.left, below.x);
+  EXPECT_EQ(reader.Window.top, below.y);
 }
 
 TEST_F(EditorInput, TheVerticalBarScrollsTheTextByARow) {
