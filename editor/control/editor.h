@@ -336,7 +336,7 @@ class TEditor : public TCustomControl,
   // ===== Messages =============================================================
   void WndProc(TMessage& Message) override;
 
-  // ===== Input: scroll bars, keys and the context menu (input/) ============
+  // ===== Input: scroll bars, keys, mouse and the context menu (input/) =====
   // The context menu, opened on WM_CONTEXTMENU (at the caret for a keyboard
   // request), whose shortcuts are tried before the editor's keys; null for
   // none. Not owned: an assigned menu outlives the editor or is taken back.
@@ -462,7 +462,7 @@ class TEditor : public TCustomControl,
   void HandleKillFocus(TMessage& Message);
   void ApplyScrollBarStyle();
 
-  // ----- Input (input/): scroll bars, keys, context menu ----------------------
+  // ----- Input (input/): scroll bars, keys, mouse, context menu --------------
   void HandleScroll(TMessage& Message, int Bar);
   void ScrollVertBy(int Code);
   void ScrollHorzBy(int Code, int ThumbPos);

@@ -13,10 +13,6 @@ namespace {
 
 constexpr LPARAM kRepeatBit = 0x40000000;  // bit 30: the key was already down
 
-bool IsCaretKey(uint16_t Key) {
-  return Key >= VK_PRIOR && Key <= VK_DOWN;
-}
-
 }  // namespace
 
 void TEditor::HandleKeyDown(TMessage& Message) {
@@ -32,17 +28,28 @@ void TEditor::HandleKeyDown(TMessage& Message) {
   FCaretState.KeyRepeating = (Message.LParam & kRepeatBit) != 0;
   const auto key = static_cast<uint16_t>(Message.WParam);
   const TShiftState shift = KeyDataToShiftState(Message.LParam);
-  if (IsCaretKey(key)) {
-    const bool extend = (shift & ssShift) != 0;
-    // Shift extends a selection from the caret: before the move the
-    // selection piece places its anchor (StartSelection unless Selected),
-    // after it UpdateSelection. Any other caret key ends the selection.
-    if (!extend && Selected()) CancelSelection();
-    MoveByKey(key, (shift & ssCtrl) != 0);
-    Message.Result = 0;
-    return;
+  switch (key) {
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_END:
+    case VK_HOME:
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN: {
+      const bool extend = (shift & ssShift) != 0;
+      // Shift extends a selection from the caret: before the move the
+      // selection piece places its anchor (StartSelection unless Selected),
+      // after it UpdateSelection. Any other caret key ends the selection.
+      if (!extend && Selected()) CancelSelection();
+      MoveByKey(key, (shift & ssCtrl) != 0);
+      Message.Result = 0;
+      return;
+    }
+    // The editing keys (Delete) join here with the editing piece.
+    default:
+      return;  // not the editor's
   }
-  // The editing keys (Delete) join the table with the editing piece.
 }
 
 bool TEditor::MoveByKey(uint16_t Key, bool Ctrl) {
