@@ -350,6 +350,13 @@ class TEditor : public TCustomControl,
   // The client point of the last plain left-button press.
   int MouseDownX() const { return FMouseDownX; }
   int MouseDownY() const { return FMouseDownY; }
+  // The mouse cursor chosen last: 0 over the text, 1 over the left margin,
+  // 2 over a selection that can be dragged, 3 dragging the selection, 4
+  // drag-copying it. With Caret.AutoCursor a change shows the kind's cursor
+  // of Caret.Cursors: 0-2 as the editor's cursor, 3 and 4 applied at once
+  // (the editor's own cursor stays for after the drag).
+  uint8_t CursorKind() const { return FCursorKind; }
+  void SetCursorKind(uint8_t Kind);
 
  protected:
   // The key of Create: a descendant's constructors take it and pass it on.
@@ -488,6 +495,7 @@ class TEditor : public TCustomControl,
   TPopupMenu* FPopupMenu = nullptr;
   int FMouseDownX = 0;
   int FMouseDownY = 0;
+  uint8_t FCursorKind = 0;
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;

@@ -1,9 +1,9 @@
 // The left button placing the caret: rounding to the nearest cell boundary,
 // the start of a double-byte character or a tab, signed coordinates, the
 // caret following the pointer while the button is held (one row above the
-// text when the pointer is above it, scrolling a row per move), every
-// button press taking the focus, and the messages dropped while the mouse
-// is busy.
+// text when the pointer is above it, scrolling a row per move), the cursor
+// kinds, every button press taking the focus, and the messages dropped
+// while the mouse is busy.
 #include "editor_fixture.h"
 #include "platform/window/menu_item.h"
 #include "platform/window/popup_menu.h"
@@ -105,6 +105,42 @@ TEST_F(EditorMouse, TheCaretFollowsThePointerWhileTheButtonIsHeld) {
   Send(WM_LBUTTONUP, XOf(1), YOf(21));
   Send(WM_MOUSEMOVE, XOf(1), YOf(3));
   EXPECT_EQ(Editor->Row(), 28) << "no button: the caret stays";
+}
+
+TEST_F(EditorMouse, MovingWithoutAButtonPicksTheCursorOfThePlace) {
+  SetText(*Editor, "abc");
+  const TEditorCursors& cursors = Editor->Caret().Cursors();
+  ASSERT_TRUE(Editor->Caret().AutoCursor);
+  EXPECT_EQ(Editor->CursorKind(), 0);
+  Send(WM_MOUSEMOVE, Editor->TextLeft() - 1, YOf(0));
+  EXPECT_EQ(Editor->CursorKind(), 1) << "left margin";
+  EXPECT_EQ(Editor->Cursor(), cursors.LeftMarginCursor);
+  Send(WM_MOUSEMOVE, Editor->TextLeft(), YOf(0));
+  EXPECT_EQ(Editor->CursorKind(), 0);
+  EXPECT_EQ(Editor->Cursor(), cursors.DefaultCursor);
+  // Held: the caret moves, the cursor stays.
+  Send(WM_LBUTTONDOWN, XOf(1), YOf(0), MK_LBUTTON);
+  Send(WM_MOUSEMOVE, 2, YOf(0), MK_LBUTTON);
+  EXPECT_EQ(Editor->CursorKind(), 0);
+  Send(WM_LBUTTONUP, 2, YOf(0));
+  // Without AutoCursor the kind is kept, the cursor not changed.
+  Editor->Caret().AutoCursor = false;
+  Send(WM_MOUSEMOVE, 2, YOf(0));
+  EXPECT_EQ(Editor->CursorKind(), 1);
+  EXPECT_EQ(Editor->Cursor(), cursors.DefaultCursor);
+}
+
+TEST_F(EditorMouse, DraggingCursorsAreAppliedAtOnce) {
+  const TEditorCursors& cursors = Editor->Caret().Cursors();
+  const int applied = Headless.CursorApplyCount();
+  Editor->SetCursorKind(3);
+  EXPECT_EQ(Headless.AppliedCursor(), cursors.DragSelCursor);
+  Editor->SetCursorKind(4);
+  EXPECT_EQ(Headless.AppliedCursor(), cursors.DragSelCopyCursor);
+  Editor->SetCursorKind(4);
+  EXPECT_EQ(Headless.CursorApplyCount(), applied + 2) << "an unchanged kind applies nothing";
+  EXPECT_EQ(Editor->Cursor(), cursors.DefaultCursor) << "the editor's own stays";
+  EXPECT_EQ(Platform().ScreenCursor(), 0);
 }
 
 TEST_F(EditorMouse, AnyButtonPressTakesTheFocus) {

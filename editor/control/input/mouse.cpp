@@ -2,8 +2,9 @@
 // cell boundary nearest to the pointer (a press inside a double-byte
 // character or a tab lands on its start); moving with the button held
 // follows the pointer, and one row above the text area when the pointer is
-// above it, so that dragging outside the window scrolls one step per move.
-// Any button press takes the focus. The selection that a press anchors and
+// above it, so that dragging outside the window scrolls one step per move;
+// moving without a button picks the cursor of the place. Any button press
+// takes the focus. The selection that a press anchors and
 // a move extends, row selection from the left margin and dragging the
 // selection belong to the selection piece and join here.
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "editor/control/editor.h"
 #include "editor/control/hide_guards.h"
 #include "platform/portable/messages.h"
+#include "platform/window/platform.h"
 
 namespace tarn {
 
@@ -54,8 +56,40 @@ void TEditor::HandleMouseMove(TMessage& Message) {
     SetRowCol(row, col);
     // The selection follows the caret here, once the pointer is ColWidth
     // div 2 away from the press (the selection piece).
+  } else if (FSelection.Drag() == TSelectionDrag::None) {
+    // No button: the cursor of the place (over a selection that can be
+    // dragged, kind 2, with the selection piece).
+    SetCursorKind(x < TextLeft() ? 1 : 0);
   }
   TCustomControl::WndProc(Message);  // OnMouseMove
+}
+
+void TEditor::SetCursorKind(uint8_t Kind) {
+  if (Kind == FCursorKind) return;
+  FCursorKind = Kind;
+  if (!FCaret->AutoCursor) return;
+  const TEditorCursors& cursors = FCaret->Cursors();
+  switch (Kind) {
+    case 0:
+      SetCursor(cursors.DefaultCursor);
+      return;
+    case 1:
+      SetCursor(cursors.LeftMarginCursor);
+      return;
+    case 2:
+      SetCursor(cursors.InSelCursor);
+      return;
+    // Dragging: shown at once wherever the pointer is, the editor's own
+    // cursor kept for after the drop.
+    case 3:
+      Platform().ApplyCursor(cursors.DragSelCursor);
+      return;
+    case 4:
+      Platform().ApplyCursor(cursors.DragSelCopyCursor);
+      return;
+    default:
+      return;
+  }
 }
 
 void TEditor::HandleButtonPress(TMessage& Message) {
