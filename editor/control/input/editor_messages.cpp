@@ -1,7 +1,8 @@
 // TEditor: the window procedure, for the messages of geometry, colour, font,
 // frame style and focus, and the dispatch of the input messages to their
-// handlers in this folder (scroll bars, keys, context menu); everything else
-// goes to the platform's handling.
+// handlers in this folder (scroll bars, keys, mouse, context menu), after
+// the messages that wait while the mouse is busy are dropped; everything
+// else goes to the platform's handling.
 #include "editor/control/editor.h"
 #include "platform/portable/messages.h"
 
