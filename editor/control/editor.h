@@ -60,6 +60,7 @@
 #include "editor/text/row_cells.h"
 #include "platform/portable/string_list.h"
 #include "platform/window/custom_control.h"
+#include "platform/window/popup_menu.h"
 
 namespace tarn {
 
@@ -344,6 +345,28 @@ class TEditor : public TCustomControl,
   // ===== Messages =============================================================
   void WndProc(TMessage& Message) override;
 
+  // ===== Input: scroll bars, keys, mouse and the context menu (input/) =====
+  // The context menu, opened on WM_CONTEXTMENU (at the caret for a keyboard
+  // request), whose shortcuts are tried before the editor's keys; null for
+  // none. Not owned: an assigned menu outlives the editor or is taken back.
+  TPopupMenu* PopupMenu() const { return FPopupMenu; }
+  void SetPopupMenu(TPopupMenu* Value) { FPopupMenu = Value; }
+  // The editor's own menu (CreatePopupMenu), whether or not it is PopupMenu.
+  TPopupMenu* OwnPopupMenu() const { return FOwnPopupMenu.get(); }
+  // Scrolls by Delta rows, the caret keeping its place on the screen
+  // (PageUp and PageDown: a page less one row).
+  void PageMove(int Delta);
+  // The client point of the last plain left-button press.
+  int MouseDownX() const { return FMouseDownX; }
+  int MouseDownY() const { return FMouseDownY; }
+  // The mouse cursor chosen last: 0 over the text, 1 over the left margin,
+  // 2 over a selection that can be dragged, 3 dragging the selection, 4
+  // drag-copying it. With Caret.AutoCursor a change shows the kind's cursor
+  // of Caret.Cursors: 0-2 as the editor's cursor, 3 and 4 applied at once
+  // (the editor's own cursor stays for after the drag).
+  uint8_t CursorKind() const { return FCursorKind; }
+  void SetCursorKind(uint8_t Kind);
+
  protected:
   // The key of Create: a descendant's constructors take it and pass it on.
   class TCreation {
@@ -370,6 +393,8 @@ class TEditor : public TCustomControl,
   virtual std::unique_ptr<TEditorScreen> CreateScreen();
   virtual std::unique_ptr<TEditorViewInfo> CreateView();
   virtual const TDocumentParserClass* ParserClass();
+  // The editor's own context menu (input/): a TEditorPopupMenu serving it.
+  virtual std::unique_ptr<TPopupMenu> CreatePopupMenu();
 
   // ----- Caret shape ---------------------------------------------------------
   virtual void CreateEditorCaret();
@@ -455,6 +480,34 @@ class TEditor : public TCustomControl,
   void HandleSetFocus(TMessage& Message);
   void HandleKillFocus(TMessage& Message);
   void ApplyScrollBarStyle();
+
+  // ----- Input (input/): scroll bars, keys, mouse, context menu --------------
+  void HandleScroll(TMessage& Message, int Bar);
+  void ScrollVertBy(int Code);
+  void ScrollHorzBy(int Code, int ThumbPos);
+  void HandleKeyDown(TMessage& Message);
+  void HandleKeyUp(TMessage& Message);
+  void HandleGetDlgCode(TMessage& Message);
+  // The caret keys of the key table; false for a key that is not one.
+  bool MoveByKey(uint16_t Key, bool Ctrl);
+  // 2 while a vertical key repeats on the row it leaves the view by, else 1.
+  int RepeatStep(uint16_t Key) const;
+  // Tries the key on the context menu's shortcuts; true when one was clicked.
+  bool MenuShortCut(const TMessage& Message);
+  void HandleContextMenu(TMessage& Message);
+  // Whether the message is dropped because a mouse button is held down in
+  // the editor or the selection is pressed on or dragged.
+  bool DroppedWhileMouseBusy(const TMessage& Message) const;
+  void HandleLeftButtonDown(TMessage& Message);
+  void HandleMouseMove(TMessage& Message);
+  // Any button press, after the platform's handling: the focus comes here.
+  void HandleButtonPress(TMessage& Message);
+  void Press(int X, int Y, bool Shift);
+  std::unique_ptr<TPopupMenu> FOwnPopupMenu;
+  TPopupMenu* FPopupMenu = nullptr;
+  int FMouseDownX = 0;
+  int FMouseDownY = 0;
+  uint8_t FCursorKind = 0;
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;

@@ -54,6 +54,8 @@ void TEditor::Initialize() {
   CreateImages();
   FRows->SetParserClass(ParserClass());
   PrepareTagColors();
+  FOwnPopupMenu = CreatePopupMenu();
+  FPopupMenu = FOwnPopupMenu.get();
 }
 
 TEditor::~TEditor() {

@@ -1,11 +1,15 @@
 // TEditor: the window procedure, for the messages of geometry, colour, font,
-// frame style and focus; everything else goes to the platform's handling.
+// frame style and focus, and the dispatch of the input messages to their
+// handlers in this folder (scroll bars, keys, mouse, context menu), after
+// the messages that wait while the mouse is busy are dropped; everything
+// else goes to the platform's handling.
 #include "editor/control/editor.h"
 #include "platform/portable/messages.h"
 
 namespace tarn {
 
 void TEditor::WndProc(TMessage& Message) {
+  if (DroppedWhileMouseBusy(Message)) return;
   switch (Message.Msg) {
     case WM_SIZE:
       HandleSize(Message);
@@ -15,6 +19,41 @@ void TEditor::WndProc(TMessage& Message) {
       return;
     case WM_KILLFOCUS:
       HandleKillFocus(Message);
+      return;
+    case WM_VSCROLL:
+      HandleScroll(Message, SB_VERT);
+      return;
+    case WM_HSCROLL:
+      HandleScroll(Message, SB_HORZ);
+      return;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      HandleKeyDown(Message);
+      return;
+    case WM_KEYUP:
+      HandleKeyUp(Message);
+      return;
+    case WM_GETDLGCODE:
+      HandleGetDlgCode(Message);
+      return;
+    case WM_CONTEXTMENU:
+      HandleContextMenu(Message);
+      return;
+    case WM_LBUTTONDOWN:
+      HandleLeftButtonDown(Message);
+      return;
+    case WM_MOUSEMOVE:
+      HandleMouseMove(Message);
+      return;
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONDBLCLK:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+      HandleButtonPress(Message);
       return;
     case CM_FONTCHANGED:
       HandleFontChanged(Message);

@@ -1,0 +1,155 @@
+// Movement keys in a focused editor on a wrapped document of a million rows,
+// each against the same on a thousand rows (/baseline): a key must not cost
+// more as the document grows.
+//   Caret/Keys: Right, Down, Left, Up by turns, inside the view (no scroll).
+//   Caret/KeyDownHeld: Down auto-repeating through the document, two rows a
+//     key at the bottom edge, the view scrolling and painting the uncovered
+//     rows; back to the top (Ctrl+Home) near the end.
+//   Caret/PageDown: PageDown through the document, back to the top at the end.
+// The headless backend moves the window's pixels one by one, which is most
+// of the scrolling figures.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "editor/control/editor.h"
+#include "editor/model/editor_strings.h"
+#include "editor/model/screen_strings.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/portable/messages.h"
+#include "platform/window/form.h"
+
+namespace tarn {
+namespace {
+
+// Mixed Japanese and ASCII lines of 40-200 cells, wrapped at 80.
+std::string MakeText(int Lines) {
+  static const char* const pieces[] = {
+      "\x82\xb1\x82\xea\x82\xcd",  // これは
+      "\x93\xfa\x96\x7b\x8c\xea",  // 日本語
+      "\x82\xcc",                  // の
+      "\x81\x41",                  // 、
+      "editor ",
+      "Shift_JIS ",
+      "\t",
+  };
+  std::mt19937 rng(42);
+  std::uniform_int_distribution<int> width(40, 200);
+  std::string text;
+  for (int i = 0; i < Lines; ++i) {
+    const int bytes = width(rng);
+    const size_t start = text.size();
+    while (text.size() - start < static_cast<size_t>(bytes)) text += pieces[rng() % 7];
+    text += "\r\n";
+  }
+  return text;
+}
+
+constexpr LPARAM kRepeat = 0x40000000;
+
+struct TKeysEditor {
+  THeadlessPlatform Headless;
+  TPlatformScope Scope{Headless};
+  TForm Form;
+  std::unique_ptr<TEditor> Editor;
+
+  explicit TKeysEditor(int Lines) {
+    Form.SetBounds(0, 0, 800, 600);
+    Form.Show();
+    Form.HandleNeeded();
+    Editor = std::make_unique<TEditor>();
+    Editor->Font().SetHeight(-16);
+    Editor->SetScrollBars(ssVertical);
+    Editor->SetBounds(0, 0, 780, 580);
+    Editor->SetParent(&Form);
+    Editor->Caret().FreeCaret = false;
+    Editor->WrapOption().SetWrapByte(80);
+    Editor->SetWordWrap(true);
+    Editor->Lines().SetText(MakeText(Lines));
+    Editor->SetFocus();
+  }
+  ~TKeysEditor() { Editor.reset(); }
+
+  void Key(uint16_t VirtualKey, LPARAM Data = 1) { Editor->Perform(WM_KEYDOWN, VirtualKey, Data); }
+  void CtrlKey(uint16_t VirtualKey) {
+    Headless.SetKeyDown(VK_CONTROL, true);
+    Key(VirtualKey);
+    Headless.SetKeyDown(VK_CONTROL, false);
+  }
+};
+
+void Keys(benchmark::State& State, int Lines) {
+  TKeysEditor f(Lines);
+  TEditor& editor = *f.Editor;
+  // In the middle of the document, on a row with room around it.
+  editor.SetRowCol(editor.RowCount() / 2, 10);
+  editor.SetTopRow(editor.Row() - editor.VisibleRows() / 2);
+  static const uint16_t cycle[] = {VK_RIGHT, VK_DOWN, VK_LEFT, VK_UP};
+  std::size_t i = 0;
+  const int top = editor.TopRow();
+  for (auto _ : State) f.Key(cycle[i++ % 4]);
+  if (editor.TopRow() != top) State.SkipWithError("the view scrolled");
+  State.counters["rows"] = editor.RowCount();
+  State.SetItemsProcessed(State.iterations());
+}
+
+void KeyDownHeld(benchmark::State& State, int Lines) {
+  TKeysEditor f(Lines);
+  TEditor& editor = *f.Editor;
+  const int last = editor.RowCount() - 3;
+  for (auto _ : State) {
+    if (editor.Row() >= last) {
+      f.Editor->Perform(WM_KEYUP, VK_DOWN, 1);
+      f.CtrlKey(VK_HOME);
+    }
+    f.Key(VK_DOWN, 1 | kRepeat);
+  }
+  State.counters["rows"] = editor.RowCount();
+  State.SetItemsProcessed(State.iterations());
+}
+
+void PageDown(benchmark::State& State, int Lines) {
+  TKeysEditor f(Lines);
+  TEditor& editor = *f.Editor;
+  const int last = editor.RowCount() - editor.VisibleRows();
+  for (auto _ : State) {
+    if (editor.TopRow() >= last) f.CtrlKey(VK_HOME);
+    f.Key(VK_NEXT);
+  }
+  State.counters["rows"] = editor.RowCount();
+  State.SetItemsProcessed(State.iterations());
+}
+
+// About a million rows: 600,000 lines of 1.7 rows on average; the baseline 600 lines.
+void BM_Keys(benchmark::State& State) {
+  Keys(State, 600000);
+}
+void BM_KeysBaseline(benchmark::State& State) {
+  Keys(State, 600);
+}
+void BM_KeyDownHeld(benchmark::State& State) {
+  KeyDownHeld(State, 600000);
+}
+void BM_KeyDownHeldBaseline(benchmark::State& State) {
+  KeyDownHeld(State, 600);
+}
+void BM_PageDown(benchmark::State& State) {
+  PageDown(State, 600000);
+}
+void BM_PageDownBaseline(benchmark::State& State) {
+  PageDown(State, 600);
+}
+
+BENCHMARK(BM_Keys)->Name("Caret/Keys")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeysBaseline)->Name("Caret/Keys/baseline")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyDownHeld)->Name("Caret/KeyDownHeld")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KeyDownHeldBaseline)
+    ->Name("Caret/KeyDownHeld/baseline")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageDown)->Name("Caret/PageDown")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageDownBaseline)->Name("Caret/PageDown/baseline")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarn
