@@ -233,6 +233,23 @@ TEST_F(PaintTextTest, ALongRowSendsOnlyWhatCanShowButDrawLineGetsItAll) {
   EXPECT_LE(red, 12);
   // No mark lies beyond the window.
   EXPECT_EQ(Editor->MarkLog, (std::vector<std::string>{"eof " + At(ColX(4), RowTop(1))}));
+
+  // Scrolled far right, the cells left of the window are not sent either.
+  Editor->SetTopCol(600);
+  ASSERT_EQ(Editor->TopCol(), 600);
+  PaintAll();
+  sent = 0;
+  red = 0;
+  for (const TTextOutCall& c : Surface().TextCalls()) {
+    if (c.Y != RowTop(0)) continue;
+    sent += c.Text.size();
+    if (c.TextColor == kRed) ++red;
+    EXPECT_GE(c.X, Editor->TextLeft() - 2 * 8);
+  }
+  EXPECT_LT(sent, 700u);
+  EXPECT_GE(red, 8);
+  // Column 600 is in "ab 12 " number 100, at its "a": "12" in cells 603-604.
+  EXPECT_EQ(CallsOf("12").front().X, ColX(603));
 }
 
 TEST_F(PaintTextTest, MarginsAndLineGapsShowTheCurrentColour) {

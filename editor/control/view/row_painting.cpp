@@ -61,6 +61,19 @@ void WalkTokens(TEditorParser& Parser, TParserEditor* Editor, const std::string&
   }
 }
 
+// The start of the character before the one holding cell Col of an
+// expanded row (one byte per cell); 0 near the row's start.
+size_t SkipToColumn(const std::string& Text, int Col) {
+  size_t previous = 0;
+  size_t current = 0;
+  for (size_t i = 0; i < Text.size() && static_cast<int>(i) <= Col;) {
+    previous = current;
+    current = i;
+    i += IsLeadByte(Text[i]) && i + 1 < Text.size() ? 2 : 1;
+  }
+  return previous;
+}
+
 }  // namespace
 
 std::string TEditor::PaintedText(int ARow, bool& Cut) {
@@ -109,6 +122,11 @@ void TEditor::PaintTokens(const TRect& ARect, int X, TEditorParser& Parser, int 
   const uint8_t style = Font().StyleBits();
   const bool italic = FGeometry.HasItalic();
 
+  // The cells left of the rectangle are not sent: output starts at the
+  // character before the first one that shows (its glyph may reach over).
+  const size_t skip = SkipToColumn(Text, (ARect.Left - X) / std::max(1, colWidth));
+  const std::string_view shown = std::string_view(Text).substr(skip);
+
   TCanvas& canvas = Canvas();
   canvas.Font().Assign(&Font());
   canvas.Font().SetColor(static_cast<TColor>(fore));
@@ -116,7 +134,8 @@ void TEditor::PaintTokens(const TRect& ARect, int X, TEditorParser& Parser, int 
   if (italic)
     canvas.FillRect(ARect);
   else
-    canvas.ExtTextOutA(X, Y, ETO_OPAQUE | ETO_CLIPPED, &ARect, Text, dx);
+    canvas.ExtTextOutA(X + static_cast<int>(skip) * colWidth, Y, ETO_OPAQUE | ETO_CLIPPED, &ARect,
+                       shown, dx);
 
   // A row entirely left of the view shows nothing more.
   const int n = static_cast<int>(Text.size());
@@ -145,10 +164,11 @@ void TEditor::PaintTokens(const TRect& ARect, int X, TEditorParser& Parser, int 
         canvas.Brush().SetStyle(bsClear);
       else
         canvas.Brush().SetColor(static_cast<TColor>(Back));
-      canvas.ExtTextOutA(
-          X + Pos * colWidth, Y, ETO_CLIPPED, &rect,
-          std::string_view(tokens).substr(static_cast<size_t>(Pos), static_cast<size_t>(Length)),
-          dx);
+      const int from = std::max(Pos, std::min(static_cast<int>(skip), Pos + Length));
+      canvas.ExtTextOutA(X + from * colWidth, Y, ETO_CLIPPED, &rect,
+                         std::string_view(tokens).substr(static_cast<size_t>(from),
+                                                         static_cast<size_t>(Pos + Length - from)),
+                         dx);
     };
     WalkTokens(Parser, this, tokens, n, static_cast<TTokenKind>(resume), bracket,
                [&](int Pos, int Length, const TEditorColor* Token) {
