@@ -1,0 +1,82 @@
+// tarn-dump paint, run as a program on a Japanese fixture: its paint trace
+// against reviewed golden files (plain, marks, wrapping, a stream and a box
+// selection), and its refusals.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/support/run_tool.h"
+
+namespace {
+
+using TRun = tarn::test::TToolRun;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TRun RunDump(const std::string& args) {
+  return tarn::test::RunShell(std::string("'") + TARN_BIN_DIR + "/tarn-dump' paint " + args);
+}
+
+const std::string kDir = std::string(TARN_SOURCE_DIR) + "/tests/dump_paint/";
+const std::string kFixture = "'" + kDir + "fixtures/sample.txt'";
+
+struct TGoldenCase {
+  const char* name;
+  std::string options;
+  const char* golden;
+};
+
+class DumpPaintGoldenTest : public testing::TestWithParam<TGoldenCase> {};
+
+TEST_P(DumpPaintGoldenTest, PrintsTheExpectedTrace) {
+  const TGoldenCase& c = GetParam();
+  TRun run = RunDump(c.options + " " + kFixture);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string expected = ReadFile(kDir + "golden/" + c.golden);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(run.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traces, DumpPaintGoldenTest,
+    testing::Values(
+        TGoldenCase{"plain", "--cols 20 --rows 6", "plain.txt"},
+        TGoldenCase{"marks", "--cols 20 --rows 6 --eof --ret", "marks.txt"},
+        TGoldenCase{"wrap", "--cols 24 --rows 6 --wrap 20 --ret --eof", "wrap.txt"},
+        TGoldenCase{"stream selection", "--cols 20 --rows 6 --ret --select 0,2,1,4", "select.txt"},
+        TGoldenCase{"box selection", "--cols 20 --rows 6 --select 0,2,2,5 --box", "box.txt"}),
+    [](const testing::TestParamInfo<TGoldenCase>& info) {
+      std::string name;
+      for (const char* p = info.param.name; *p; ++p) name += *p == ' ' ? '_' : *p;
+      return name;
+    });
+
+TEST(DumpPaint, BadInputIsOneLineOnStderrAndStatus2) {
+  const std::string cases[] = {
+      "--cols 0 " + kFixture,
+      "--rows 201 " + kFixture,
+      "--bogus " + kFixture,
+      "--select 1,2 " + kFixture,
+      "'" + kDir + "fixtures/missing.txt'",
+      "",
+  };
+  for (const std::string& args : cases) {
+    SCOPED_TRACE(args);
+    TRun run = RunDump(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+    EXPECT_EQ(run.err.rfind("tarn-dump: paint: ", 0), 0u) << run.err;
+  }
+}
+
+}  // namespace
