@@ -118,7 +118,10 @@ void TEditor::PaintText(const TRect& Clip) {
       std::unique_ptr<TEditorParser> parser =
           FRows->ParserClass()->TokenizerClass()->CreateWithEditor("", -1, this);
       FPaintParser = parser.get();
-      TFinally unbind([this] { FPaintParser = nullptr; });
+      TFinally unbind([this] {
+        FPaintParser = nullptr;
+        FCutRow = -1;
+      });
       const int count = RowCount();
       TRect rect = Rect(clip.Left, clip.Top, clip.Right, clip.Top + rowRectHeight);
       for (int r = first; r <= last; ++r) {

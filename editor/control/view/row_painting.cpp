@@ -78,6 +78,7 @@ size_t SkipToColumn(const std::string& Text, int Col) {
 
 std::string TEditor::PaintedText(int ARow, bool& Cut) {
   Cut = false;
+  FCutRow = -1;
   const std::string_view raw = FRows->RowText(ARow);
   // Every byte takes a cell at least: this many bytes reach past the window.
   const int colWidth = std::max(1, FGeometry.ColWidth());
