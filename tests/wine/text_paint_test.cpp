@@ -234,5 +234,24 @@ TEST_F(TextPaint, SelectedCellsShowTheSelectionsColours) {
   EXPECT_EQ(c.At(a, RowY(0) + 8), ColorToRGB(kSelectText));
 }
 
+TEST_F(TextPaint, TheUnderlineFollowsTheCaretRow) {
+  Editor->Marks().Underline().SetVisible(true);
+  Editor->Marks().Underline().SetColor(kRed);
+  Editor->Rows()->ReplaceRows(0, 0, "abc\r\ndef\r\nghi");
+  const TCapture before = Show("text_paint_underline");
+  const int x = CellX(1);
+  const int fh = Editor->FontHeight();
+  EXPECT_EQ(before.At(x, RowY(0) + fh), ColorToRGB(kRed));
+  EXPECT_EQ(before.At(x, RowY(2) + fh), ColorToRGB(kWindow));
+  Editor->SetRow(2);
+  Win32.ProcessMessages();
+  const TCapture after = Capture(HwndOf(*Editor), "text_paint_underline_moved");
+  EXPECT_EQ(after.At(x, RowY(0) + fh), ColorToRGB(kWindow));
+  EXPECT_EQ(after.At(x, RowY(2) + fh), ColorToRGB(kRed));
+  // Across the text area, from its left to the window's right edge.
+  EXPECT_EQ(after.At(Editor->TextLeft(), RowY(2) + fh), ColorToRGB(kRed));
+  EXPECT_EQ(after.At(after.Width - 1, RowY(2) + fh), ColorToRGB(kRed));
+}
+
 }  // namespace
 }  // namespace tarn::testing
