@@ -2,10 +2,12 @@
 // against reviewed golden files (plain, marks, wrapping, a stream and a box
 // selection), and its refusals.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/run_tool.h"
 
@@ -58,6 +60,55 @@ INSTANTIATE_TEST_SUITE_P(
       for (const char* p = info.param.name; *p; ++p) name += *p == ' ' ? '_' : *p;
       return name;
     });
+
+// The "cell" lines after the line "after" (or of the whole output when
+// there is none).
+std::vector<std::string> CellLines(const std::string& Out) {
+  std::vector<std::string> cells;
+  std::istringstream in(Out);
+  std::string line;
+  bool after = Out.find("\nafter\n") == std::string::npos;
+  while (std::getline(in, line)) {
+    if (line == "after") after = true;
+    if (after && line.rfind("cell\t", 0) == 0) cells.push_back(line);
+  }
+  return cells;
+}
+
+TEST(DumpPaint, ATypedCharacterRepaintsItsRowsAndLeavesTheScreenOfAFullPaint) {
+  TRun typed = RunDump("--cols 20 --rows 6 --ret --eof --caret 1,2 --type x " + kFixture);
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  // Only the typed row and the row the document cut again are drawn.
+  const std::string after = typed.out.substr(typed.out.find("\nafter\n"));
+  std::istringstream in(after);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("text\t", 0) == 0) {
+      const int row = std::stoi(line.substr(5));
+      EXPECT_TRUE(row == 1 || row == 2) << line;
+    }
+  // The same text painted whole.
+  std::string edited = ReadFile(kDir + "fixtures/sample.txt");
+  edited.insert(edited.find("\r\n") + 4, "x");  // after the first character of row 1
+  char path[] = "/tmp/tarn-dump-paint-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, edited.data(), edited.size()), static_cast<ssize_t>(edited.size()));
+  close(fd);
+  TRun full = RunDump("--cols 20 --rows 6 --ret --eof '" + std::string(path) + "'");
+  unlink(path);
+  ASSERT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(CellLines(typed.out), CellLines(full.out));
+}
+
+TEST(DumpPaint, AScrolledScreenIsTheScreenOfAFullPaint) {
+  TRun scrolled = RunDump("--cols 20 --rows 3 --ret --eof --scroll 1 " + kFixture);
+  ASSERT_EQ(scrolled.status, 0) << scrolled.err;
+  EXPECT_NE(scrolled.out.find("\nscroll\t0\t-16\t"), std::string::npos);
+  TRun full = RunDump("--cols 20 --rows 3 --ret --eof --top 1,0 " + kFixture);
+  ASSERT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(CellLines(scrolled.out), CellLines(full.out));
+}
 
 TEST(DumpPaint, BadInputIsOneLineOnStderrAndStatus2) {
   const std::string cases[] = {

@@ -5,7 +5,13 @@
 // tokenizer states settle) and the second paint printed.
 //   tarn-dump paint [--cols C] [--rows R] [--wrap W] [--eof] [--ret]
 //                   [--underline] [--ruler] [--leftbar] [--top ROW,COL]
-//                   [--caret ROW,COL] [--select TOP,LEFT,BOTTOM,RIGHT] [--box] FILE
+//                   [--caret ROW,COL] [--select TOP,LEFT,BOTTOM,RIGHT] [--box]
+//                   [--type TEXT | --scroll N] FILE
+// With --type (TEXT inserted at the caret by one ReplaceRows) or --scroll
+// (the top row moved by N), a line "after" follows with that repaint's
+// lines, a "scroll DX DY L,T,R,B" line per window scroll, and the cells of
+// the screen as it then stands.
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <string>
@@ -85,7 +91,9 @@ int Main(const std::vector<std::string>& args) {
   int cols = 80, rows = 25, wrap = 0;
   bool eof = false, ret = false, underline = false, ruler = false, leftbar = false, box = false;
   std::vector<int> top, caret, select;
-  std::string file;
+  std::string file, type;
+  int scroll = 0;
+  bool typing = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& Out) {
@@ -100,6 +108,11 @@ int Main(const std::vector<std::string>& args) {
       if (a == "--cols" && (n < 1 || n > 1000)) return Fail("paint: --cols out of range 1-1000");
       if (a == "--rows" && (n < 1 || n > 200)) return Fail("paint: --rows out of range 1-200");
       (a == "--cols" ? cols : a == "--rows" ? rows : wrap) = n;
+    } else if (a == "--type") {
+      if (!value(type)) return Fail("paint: --type needs a text");
+      typing = true;
+    } else if (a == "--scroll") {
+      if (!value(v) || !ParseInt(v, scroll)) return Fail("paint: --scroll needs a number");
     } else if (a == "--top" || a == "--caret") {
       if (!value(v) || !ParseInts(v, 2, a == "--top" ? top : caret))
         return Fail("paint: " + a + " needs ROW,COL");
@@ -166,7 +179,41 @@ int Main(const std::vector<std::string>& args) {
     editor->Invalidate();
     editor->Update();
   }
-  for (const std::string& line : PaintTrace(*editor, window.Surface().Calls(), editor->MarkLog)) {
+  std::vector<std::string> lines = PaintTrace(*editor, window.Surface().Calls(), editor->MarkLog);
+  if (typing || scroll != 0) {
+    // The screen as the paint left it, then the change and its repaint.
+    TPaintCells cells(*editor);
+    for (const TDrawCall& call : window.Surface().Calls()) cells.Apply(call);
+    window.ClearRecords();
+    editor->MarkLog.clear();
+    if (typing) {
+      const int row = editor->Row();
+      if (row >= editor->RowCount()) {
+        editor->Rows()->ReplaceRows(editor->RowCount(), 0, type);
+      } else {
+        std::string text = editor->RowString(row);
+        const size_t index = std::min(
+            text.size(), static_cast<size_t>(std::max(0, editor->ColToIndex(row, editor->Col()))));
+        text.insert(index, type);
+        editor->Rows()->AppendRowBreak(row, text);
+        editor->Rows()->ReplaceRows(row, 1, text);
+      }
+    } else {
+      editor->SetTopRow(editor->TopRow() + scroll);
+    }
+    editor->Update();
+    lines.push_back("after");
+    AppendPaintCalls(*editor, window.Surface().Calls(), editor->MarkLog, lines);
+    for (const TScrollCall& s : window.Scrolls()) {
+      lines.push_back("scroll\t" + std::to_string(s.DX) + "\t" + std::to_string(s.DY) + "\t" +
+                      std::to_string(s.Clip.Left) + "," + std::to_string(s.Clip.Top) + "," +
+                      std::to_string(s.Clip.Right) + "," + std::to_string(s.Clip.Bottom));
+      cells.Scroll(s);
+    }
+    for (const TDrawCall& call : window.Surface().Calls()) cells.Apply(call);
+    cells.AppendLines(lines);
+  }
+  for (const std::string& line : lines) {
     tool::Print(line);
     tool::Print('\n');
   }
@@ -176,7 +223,7 @@ int Main(const std::vector<std::string>& args) {
 const TDumpCommand kPaint("paint",
                           "paint [--cols C] [--rows R] [--wrap W] [--eof] [--ret] [--underline] "
                           "[--ruler] [--leftbar] [--top ROW,COL] [--caret ROW,COL] "
-                          "[--select T,L,B,R] [--box] FILE",
+                          "[--select T,L,B,R] [--box] [--type TEXT | --scroll N] FILE",
                           Main);
 
 }  // namespace

@@ -13,12 +13,14 @@
 // ROW is the text row a y lies in.
 #pragma once
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "editor/control/editor.h"
 #include "platform/headless/headless_surface.h"
+#include "platform/headless/headless_window.h"
 #include "platform/portable/messages.h"
 
 namespace tarn {
@@ -79,95 +81,174 @@ struct TCell {
 
 }  // namespace paint_trace
 
-// The trace of Calls (one paint's records of Editor's window surface) and
-// Marks.
-inline std::vector<std::string> PaintTrace(const TEditor& Editor,
-                                           const std::vector<TDrawCall>& Calls,
-                                           const std::vector<TPaintMark>& Marks) {
+// The cells of the screen as drawing calls and window scrolls leave them,
+// replayed with their clips.
+class TPaintCells {
+ public:
+  explicit TPaintCells(const TEditor& Editor)
+      : FEditor(Editor),
+        FRows(Editor.RowHeight() > 0 ? std::max(0, (Editor.ClientHeight() - Editor.TextTop() +
+                                                    Editor.RowHeight() - 1) /
+                                                       Editor.RowHeight())
+                                     : 0),
+        FCols(Editor.ColWidth() > 0
+                  ? std::max(0, (Editor.ClientWidth() - Editor.TextLeft() + Editor.ColWidth() - 1) /
+                                    Editor.ColWidth())
+                  : 0),
+        FCells(static_cast<size_t>(FRows) * static_cast<size_t>(FCols)) {}
+
+  void Apply(const TDrawCall& Call) {
+    using namespace paint_trace;
+    if (Call.Suppressed) return;
+    if (Call.Kind == dcFillRect) {
+      Each(IntersectRect(Call.Rect, Call.Clip), [&](TCell& C) {
+        C = TCell{true, "-", Colour(Call.Color), "-", -1};
+      });
+      return;
+    }
+    if (Call.Kind != dcTextOut) return;
+    const TTextOutCall& t = Call.Text;
+    TRect area = Call.Clip;
+    if ((t.Options & ETO_CLIPPED) && t.HasRect) area = IntersectRect(area, t.Rect);
+    if ((t.Options & ETO_OPAQUE) && t.HasRect)
+      Each(IntersectRect(t.Rect, area), [&](TCell& C) {
+        C = TCell{true, "-", Colour(t.BkColor), "-", -1};
+      });
+    int x = t.X;
+    for (size_t i = 0; i < t.Text.size(); ++i) {
+      const int advance = t.Dx.empty() ? FEditor.ColWidth() : t.Dx[i];
+      Each(IntersectRect(Rect(x, t.Y, x + advance, t.Y + FEditor.FontHeight()), area),
+           [&](TCell& C) {
+             C.Known = true;
+             C.Fore = Colour(t.TextColor);
+             if (!t.Transparent) C.Back = Colour(t.BkColor);
+             C.StyleText = Style(t.Font.StyleBits);
+             C.Byte = static_cast<unsigned char>(t.Text[i]);
+           });
+      x += advance;
+    }
+  }
+
+  // The contents inside the scroll's clip moved by whole cells.
+  void Scroll(const TScrollCall& Call) {
+    const int cw = FEditor.ColWidth(), rh = FEditor.RowHeight();
+    if (cw <= 0 || rh <= 0) return;
+    const int dc = Call.DX / cw, dr = Call.DY / rh;
+    const TRect clip =
+        Call.HasClip ? Call.Clip : Rect(0, 0, FEditor.ClientWidth(), FEditor.ClientHeight());
+    const std::vector<paint_trace::TCell> old = FCells;
+    for (int r = 0; r < FRows; ++r)
+      for (int c = 0; c < FCols; ++c) {
+        const int sr = r - dr, sc = c - dc;
+        if (!Inside(r, c, clip) || sr < 0 || sc < 0 || sr >= FRows || sc >= FCols ||
+            !Inside(sr, sc, clip))
+          continue;
+        FCells[Index(r, c)] = old[Index(sr, sc)];
+      }
+  }
+
+  // "cell ROW COL FG BG STYLE HEX" per run of equal colours and style.
+  void AppendLines(std::vector<std::string>& Lines) const {
+    using namespace paint_trace;
+    for (int r = 0; r < FRows; ++r) {
+      int c = 0;
+      while (c < FCols) {
+        const TCell& first = FCells[Index(r, c)];
+        if (!first.Known) {
+          ++c;
+          continue;
+        }
+        std::string bytes;
+        const int start = c;
+        for (; c < FCols; ++c) {
+          const TCell& cell = FCells[Index(r, c)];
+          if (!cell.Known || cell.Fore != first.Fore || cell.Back != first.Back ||
+              cell.StyleText != first.StyleText)
+            break;
+          bytes +=
+              cell.Byte < 0 ? std::string("--") : Hex(std::string(1, static_cast<char>(cell.Byte)));
+        }
+        Lines.push_back(Join({"cell", std::to_string(FEditor.TopRow() + r),
+                              std::to_string(FEditor.TopCol() + start), first.Fore, first.Back,
+                              first.StyleText, bytes}));
+      }
+    }
+  }
+
+ private:
+  size_t Index(int R, int C) const { return static_cast<size_t>(R * FCols + C); }
+  TRect CellRect(int R, int C) const {
+    const int x = FEditor.TextLeft() + C * FEditor.ColWidth();
+    const int y = FEditor.TextTop() + R * FEditor.RowHeight();
+    return Rect(x, y, x + FEditor.ColWidth(), y + FEditor.FontHeight());
+  }
+  // A cell belongs to an area when its middle does (a paint of a partial
+  // row or a scroll's strip decides the cells whose middle it reaches).
+  bool Inside(int R, int C, const TRect& Area) const {
+    const TRect cell = CellRect(R, C);
+    return Area.Contains({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+  }
+  // Each cell whose middle lies in Area.
+  template <typename F>
+  void Each(const TRect& Area, F&& Fn) {
+    for (int r = 0; r < FRows; ++r)
+      for (int c = 0; c < FCols; ++c)
+        if (Inside(r, c, Area)) Fn(FCells[Index(r, c)]);
+  }
+
+  const TEditor& FEditor;
+  int FRows;
+  int FCols;
+  std::vector<paint_trace::TCell> FCells;
+};
+
+// The "geometry" line of Editor.
+inline std::string PaintGeometry(const TEditor& Editor) {
+  auto s = [](int V) { return std::to_string(V); };
+  return paint_trace::Join({"geometry", s(Editor.ClientWidth()), s(Editor.ClientHeight()),
+                            s(Editor.TextLeft()), s(Editor.TextTop()), s(Editor.ColWidth()),
+                            s(Editor.RowHeight()), s(Editor.FontHeight()), s(Editor.LeftbarWidth()),
+                            s(Editor.RulerHeight()), s(Editor.TopRow()), s(Editor.TopCol())});
+}
+
+// The "text", "fill" and "mark" lines of Calls and Marks, appended to Lines.
+inline void AppendPaintCalls(const TEditor& Editor, const std::vector<TDrawCall>& Calls,
+                             const std::vector<TPaintMark>& Marks,
+                             std::vector<std::string>& Lines) {
   using namespace paint_trace;
   auto s = [](int V) { return std::to_string(V); };
-  const int W = Editor.ClientWidth(), H = Editor.ClientHeight();
-  const int L = Editor.TextLeft(), T = Editor.TextTop();
-  const int cw = Editor.ColWidth(), rh = Editor.RowHeight();
+  const int T = Editor.TextTop(), rh = Editor.RowHeight();
   const int leftbar = Editor.Leftbar().Visible() ? Editor.LeftbarWidth() : 0;
   auto rowOf = [&](int Y) { return rh > 0 ? Editor.TopRow() + (Y - T) / rh : 0; };
-  std::vector<std::string> lines;
-  lines.push_back(Join({"geometry", s(W), s(H), s(L), s(T), s(cw), s(rh), s(Editor.FontHeight()),
-                        s(Editor.LeftbarWidth()), s(Editor.RulerHeight()), s(Editor.TopRow()),
-                        s(Editor.TopCol())}));
-  const int rows = rh > 0 ? std::max(0, (H - T + rh - 1) / rh) : 0;
-  const int cols = cw > 0 ? std::max(0, (W - L + cw - 1) / cw) : 0;
-  std::vector<TCell> cells(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-  // The cells wholly inside Area.
-  auto each = [&](const TRect& Area, auto&& F) {
-    for (int r = 0; r < rows; ++r)
-      for (int c = 0; c < cols; ++c) {
-        const TRect cell =
-            Rect(L + c * cw, T + r * rh, L + (c + 1) * cw, T + r * rh + Editor.FontHeight());
-        if (IntersectRect(cell, Area) == cell) F(cells[static_cast<size_t>(r * cols + c)], c);
-      }
-  };
   for (const TDrawCall& call : Calls) {
     if (call.Kind == dcFillRect) {
       if (call.Rect.Right <= leftbar) continue;
-      lines.push_back(Join({"fill", s(rowOf(call.Rect.Top)), s(call.Rect.Left), s(call.Rect.Top),
+      Lines.push_back(Join({"fill", s(rowOf(call.Rect.Top)), s(call.Rect.Left), s(call.Rect.Top),
                             s(call.Rect.Right), s(call.Rect.Bottom), Colour(call.Color)}));
-      each(IntersectRect(call.Rect, call.Clip), [&](TCell& c, int) {
-        c = TCell{true, "-", Colour(call.Color), "-", -1};
-      });
     } else if (call.Kind == dcTextOut) {
       const TTextOutCall& t = call.Text;
-      if (t.X < leftbar && t.HasRect && t.Rect.Right <= leftbar) continue;
-      const TRect r = t.HasRect ? t.Rect : Rect(0, 0, W, H);
-      lines.push_back(
+      if (t.HasRect && t.Rect.Right <= leftbar) continue;
+      const TRect r = t.HasRect ? t.Rect : Rect(0, 0, Editor.ClientWidth(), Editor.ClientHeight());
+      Lines.push_back(
           Join({"text", s(rowOf(t.Y)), s(t.X), s(t.Y), Colour(t.TextColor),
                 t.Transparent ? "-" : Colour(t.BkColor), Style(t.Font.StyleBits),
                 s(r.Left) + "," + s(r.Top) + "," + s(r.Right) + "," + s(r.Bottom), Hex(t.Text)}));
-      TRect area = call.Clip;
-      if ((t.Options & ETO_CLIPPED) && t.HasRect) area = IntersectRect(area, t.Rect);
-      if ((t.Options & ETO_OPAQUE) && t.HasRect)
-        each(IntersectRect(t.Rect, area), [&](TCell& c, int) {
-          c = TCell{true, "-", Colour(t.BkColor), "-", -1};
-        });
-      int x = t.X;
-      for (size_t i = 0; i < t.Text.size(); ++i) {
-        const int advance = t.Dx.empty() ? cw : t.Dx[i];
-        each(IntersectRect(Rect(x, t.Y, x + advance, t.Y + Editor.FontHeight()), area),
-             [&](TCell& c, int) {
-               c.Known = true;
-               c.Fore = Colour(t.TextColor);
-               if (!t.Transparent) c.Back = Colour(t.BkColor);
-               c.StyleText = Style(t.Font.StyleBits);
-               c.Byte = static_cast<unsigned char>(t.Text[i]);
-             });
-        x += advance;
-      }
     }
   }
   for (const TPaintMark& m : Marks)
-    lines.push_back(Join({"mark", s(rowOf(m.Y)), s(m.X), s(m.Y), Colour(m.Color), m.Kind}));
-  for (int r = 0; r < rows; ++r) {
-    int c = 0;
-    while (c < cols) {
-      const TCell& first = cells[static_cast<size_t>(r * cols + c)];
-      if (!first.Known) {
-        ++c;
-        continue;
-      }
-      std::string bytes;
-      const int start = c;
-      for (; c < cols; ++c) {
-        const TCell& cell = cells[static_cast<size_t>(r * cols + c)];
-        if (!cell.Known || cell.Fore != first.Fore || cell.Back != first.Back ||
-            cell.StyleText != first.StyleText)
-          break;
-        bytes +=
-            cell.Byte < 0 ? std::string("--") : Hex(std::string(1, static_cast<char>(cell.Byte)));
-      }
-      lines.push_back(Join({"cell", s(Editor.TopRow() + r), s(Editor.TopCol() + start), first.Fore,
-                            first.Back, first.StyleText, bytes}));
-    }
-  }
+    Lines.push_back(Join({"mark", s(rowOf(m.Y)), s(m.X), s(m.Y), Colour(m.Color), m.Kind}));
+}
+
+// The trace of one paint: Calls (the records of Editor's window surface)
+// and Marks, then the cells they leave.
+inline std::vector<std::string> PaintTrace(const TEditor& Editor,
+                                           const std::vector<TDrawCall>& Calls,
+                                           const std::vector<TPaintMark>& Marks) {
+  std::vector<std::string> lines{PaintGeometry(Editor)};
+  AppendPaintCalls(Editor, Calls, Marks, lines);
+  TPaintCells cells(Editor);
+  for (const TDrawCall& call : Calls) cells.Apply(call);
+  cells.AppendLines(lines);
   return lines;
 }
 
