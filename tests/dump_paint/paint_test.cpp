@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         TGoldenCase{"marks", "--cols 20 --rows 6 --eof --ret", "marks.txt"},
         TGoldenCase{"wrap", "--cols 24 --rows 6 --wrap 20 --ret --eof", "wrap.txt"},
         TGoldenCase{"stream selection", "--cols 20 --rows 6 --ret --select 0,2,1,4", "select.txt"},
-        TGoldenCase{"box selection", "--cols 20 --rows 6 --select 0,2,2,5 --box", "box.txt"}),
+        TGoldenCase{"box selection", "--cols 20 --rows 6 --select 0,2,2,5 --box", "box.txt"},
+        TGoldenCase{"token colours",
+                    "--cols 24 --rows 5 --color int=FF0000 --color dbcs=0000FF,FFFF00,b "
+                    "--color window=EEEEEE --ret",
+                    "colours.txt"}),
     [](const testing::TestParamInfo<TGoldenCase>& info) {
       std::string name;
       for (const char* p = info.param.name; *p; ++p) name += *p == ' ' ? '_' : *p;
@@ -116,6 +120,8 @@ TEST(DumpPaint, BadInputIsOneLineOnStderrAndStatus2) {
       "--rows 201 " + kFixture,
       "--bogus " + kFixture,
       "--select 1,2 " + kFixture,
+      "--color int=red " + kFixture,
+      "--color nothing=FF0000 " + kFixture,
       "'" + kDir + "fixtures/missing.txt'",
       "",
   };

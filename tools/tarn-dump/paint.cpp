@@ -6,6 +6,7 @@
 //   tarn-dump paint [--cols C] [--rows R] [--wrap W] [--eof] [--ret]
 //                   [--underline] [--ruler] [--leftbar] [--top ROW,COL]
 //                   [--caret ROW,COL] [--select TOP,LEFT,BOTTOM,RIGHT] [--box]
+//                   [--tab N] [--italic] [--html] [--color NAME=FG[,BG[,STYLE]]]...
 //                   [--type TEXT | --scroll N] FILE
 // With --type (TEXT inserted at the caret by one ReplaceRows) or --scroll
 // (the top row moved by N), a line "after" follows with that repaint's
@@ -13,11 +14,14 @@
 // the screen as it then stands.
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/control/editor.h"
+#include "editor/control/parser_classes.h"
 #include "editor/control/view/paint_trace.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
@@ -87,11 +91,69 @@ class TDumpEditor : public TEditor {
   }
 };
 
+// Six hex digits red-green-blue as a colour.
+bool ParseColour(const std::string& Text, TColor& Colour) {
+  if (Text.size() != 6) return false;
+  unsigned v = 0;
+  auto [ptr, ec] = std::from_chars(Text.data(), Text.data() + 6, v, 16);
+  if (ec != std::errc() || ptr != Text.data() + 6) return false;
+  Colour = static_cast<TColor>(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF));
+  return true;
+}
+
+// --color: a View.Colors class in lower case, or window, eof, ret, underline.
+bool ApplyColour(TEditor& Editor, const std::string& Name, const std::vector<std::string>& Parts) {
+  TColor fore = 0, back = 0;
+  if (Parts.empty() || !ParseColour(Parts[0], fore)) return false;
+  if (Parts.size() > 1 && !ParseColour(Parts[1], back)) return false;
+  TFontStyles style;
+  if (Parts.size() > 2 && Parts[2] != "-")
+    for (char c : Parts[2]) {
+      const char* styles = "bius";
+      const char* at = std::strchr(styles, c);
+      if (!at || !c) return false;
+      style.Include(static_cast<TFontStyle>(at - styles));
+    }
+  if (Name == "window") {
+    Editor.SetColor(fore);
+    return true;
+  }
+  TEditorMarks& marks = Editor.Marks();
+  if (Name == "eof" || Name == "ret" || Name == "underline") {
+    (Name == "eof"   ? marks.EofMark()
+     : Name == "ret" ? marks.RetMark()
+                     : marks.Underline())
+        .SetColor(fore);
+    return true;
+  }
+  TEditorColors& c = Editor.View().Colors();
+  TEditorColor* colour = Name == "ank"       ? &c.Ank()
+                         : Name == "comment" ? &c.Comment()
+                         : Name == "dbcs"    ? &c.DBCS()
+                         : Name == "int"     ? &c.Int()
+                         : Name == "mail"    ? &c.Mail()
+                         : Name == "reserve" ? &c.Reserve()
+                         : Name == "select"  ? &c.Select()
+                         : Name == "str"     ? &c.Str()
+                         : Name == "symbol"  ? &c.Symbol()
+                         : Name == "url"     ? &c.Url()
+                                             : nullptr;
+  if (!colour) return false;
+  colour->SetColor(fore);
+  if (Parts.size() > 1) colour->SetBkColor(back);
+  if (Parts.size() > 2) colour->SetStyle(style);
+  return true;
+}
+
 int Main(const std::vector<std::string>& args) {
   int cols = 80, rows = 25, wrap = 0;
   bool eof = false, ret = false, underline = false, ruler = false, leftbar = false, box = false;
   std::vector<int> top, caret, select;
   std::string file, type;
+  int tab = 0;
+  bool italic = false, html = false;
+  // NAME=FG[,BG[,STYLE]] in the order given.
+  std::vector<std::pair<std::string, std::vector<std::string>>> colours;
   int scroll = 0;
   bool typing = false;
   for (size_t i = 0; i < args.size(); ++i) {
@@ -108,6 +170,25 @@ int Main(const std::vector<std::string>& args) {
       if (a == "--cols" && (n < 1 || n > 1000)) return Fail("paint: --cols out of range 1-1000");
       if (a == "--rows" && (n < 1 || n > 200)) return Fail("paint: --rows out of range 1-200");
       (a == "--cols" ? cols : a == "--rows" ? rows : wrap) = n;
+    } else if (a == "--tab") {
+      if (!value(v) || !ParseInt(v, tab)) return Fail("paint: --tab needs a number");
+    } else if (a == "--italic") {
+      italic = true;
+    } else if (a == "--html") {
+      html = true;
+    } else if (a == "--color") {
+      const size_t eq = value(v) ? v.find('=') : std::string::npos;
+      if (eq == std::string::npos) return Fail("paint: --color needs NAME=FG[,BG[,STYLE]]");
+      std::vector<std::string> parts;
+      for (size_t start = eq + 1;;) {
+        const size_t comma = v.find(',', start);
+        parts.push_back(
+            v.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+      }
+      if (parts.size() > 3) return Fail("paint: --color needs NAME=FG[,BG[,STYLE]]");
+      colours.emplace_back(v.substr(0, eq), parts);
     } else if (a == "--type") {
       if (!value(type)) return Fail("paint: --type needs a text");
       typing = true;
@@ -161,6 +242,11 @@ int Main(const std::vector<std::string>& args) {
     editor->WrapOption().SetWrapByte(wrap);
     editor->SetWordWrap(true);
   }
+  if (tab > 0) editor->Caret().SetTabSpaceCount(tab);
+  if (italic) editor->Font().SetStyleBits(kFontItalic);
+  if (html) editor->SetParserClass(HTMLParserClass());
+  for (const auto& [name, parts] : colours)
+    if (!ApplyColour(*editor, name, parts)) return Fail("paint: bad --color " + name);
   editor->SetParent(&form);
   editor->Lines().LoadFromFile(file);
   // VisibleCols C: (width - left - 4) / 8; VisibleRows R: (height - top - 5) / row height.
@@ -223,7 +309,8 @@ int Main(const std::vector<std::string>& args) {
 const TDumpCommand kPaint("paint",
                           "paint [--cols C] [--rows R] [--wrap W] [--eof] [--ret] [--underline] "
                           "[--ruler] [--leftbar] [--top ROW,COL] [--caret ROW,COL] "
-                          "[--select T,L,B,R] [--box] [--type TEXT | --scroll N] FILE",
+                          "[--select T,L,B,R] [--box] [--tab N] [--italic] [--html] "
+                          "[--color NAME=FG[,BG[,STYLE]]] [--type TEXT | --scroll N] FILE",
                           Main);
 
 }  // namespace
