@@ -44,6 +44,7 @@
 #include "editor/control/edit/selection_state.h"
 #include "editor/control/view/editor_images.h"
 #include "editor/control/view/geometry.h"
+#include "editor/control/view/selection_area.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
 #include "editor/parser/parser_editor.h"
@@ -65,6 +66,7 @@
 namespace tarn {
 
 class TDocumentParserClass;
+class TEditorParser;
 class TEditorScreen;
 class TEditorScreenStrings;
 class TEditorStrings;
@@ -100,7 +102,7 @@ class TEditor : public TCustomControl,
     return editor;
   }
 
-  // ===== Published properties =============================================
+  // ===== Published properties ======================================
   TBorderStyle BorderStyle() const { return FBorderStyle; }
   void SetBorderStyle(TBorderStyle Value);
   TEditorCaret& Caret() { return *FCaret; }
@@ -367,6 +369,26 @@ class TEditor : public TCustomControl,
   uint8_t CursorKind() const { return FCursorKind; }
   void SetCursorKind(uint8_t Kind);
 
+  // ===== Text painting: rows, tokens, selection, marks, repaint after changes =
+  // Paints what Clip touches of the corner, the ruler, the left bar and the
+  // text rows (only while showing). Selection repaints call it directly.
+  void PaintText(const TRect& Clip);
+  // Rows R1 ... R2 (either order, limited to the screen), left bar included,
+  // invalidated without erasing and painted at once.
+  void InvalidateRows(int R1, int R2);
+  // Moves the rows from FromRow on by Delta rows with a window scroll (the
+  // left bar stays) and paints what it uncovers.
+  void ScrollRows(int FromRow, int Delta);
+  // The selection as painted: rows SelTopRow ... SelBottomRow, columns
+  // SelLeftCol ... SelRightCol - 1, while Selected(); ClearingSelection while
+  // a cleared selection is repainted.
+  const TSelectionArea& SelectionArea() const { return FSelArea; }
+  int SelTopRow() const { return FSelArea.TopRow; }
+  int SelBottomRow() const { return FSelArea.BottomRow; }
+  int SelLeftCol() const { return FSelArea.LeftCol; }
+  int SelRightCol() const { return FSelArea.RightCol; }
+  bool ClearingSelection() const { return FClearingSelection; }
+
  protected:
   // The key of Create: a descendant's constructors take it and pass it on.
   class TCreation {
@@ -434,6 +456,29 @@ class TEditor : public TCustomControl,
   // ----- The caret-row underline ---------------------------------------------
   virtual void DrawUnderline(int ARow);
   virtual void EraseUnderline(int ARow);
+
+  // ----- Text painting: rows, tokens, selection, marks ----------------------
+  // A row (or the part of it inside ARect) unselected / selected, with the
+  // column 0 of its text at X and its top at Y; Text is the row as drawn
+  // (tabs expanded), Parser the paint's tokenizer.
+  virtual void PaintRow(const TRect& ARect, int X, TEditorParser& Parser, int ARow,
+                        const std::string& Text, int Y);
+  virtual void PaintSelectedRow(const TRect& ARect, int X, TEditorParser& Parser, int ARow,
+                                const std::string& Text, int Y);
+  // A row split into its unselected and selected segments.
+  virtual void PaintRowWithSelection(const TRect& ARect, int X, int ARow, const std::string& Text,
+                                     int Y);
+  // The pixels of columns From ... To of a box row: limited to the row's
+  // text, each edge moved right off a character that begins left of it.
+  TRect BoxSegment(const std::string& Text, int ARow, int From, int To);
+  virtual void DrawEofMark(int X, int Y);
+  virtual void DrawRetMark(int X, int Y);
+  virtual void DrawSelectedRetMark(int X, int Y);
+  // A NUL byte's cell: a box in the line-break mark's colour.
+  virtual void DrawNulMark(int X, int Y);
+  // The display selection (set by the selection piece; read by painting).
+  TSelectionArea FSelArea;
+  bool FClearingSelection = false;
 
   // ----- State shared with the other pieces ---------------------------------
   // The settings objects (each one's change notification is SettingsChanged).
@@ -523,6 +568,15 @@ class TEditor : public TCustomControl,
   void PrepareTagColors();
   // ReserveWordList for look-ups.
   TReserveWords FReserveWords;
+
+  // Text painting: the row text a paint draws (long rows cut past the
+  // window), the tokenizer of the paint in progress, and the row cut last.
+  std::string PaintedText(int ARow, bool& Cut);
+  void PaintTokens(const TRect& ARect, int X, TEditorParser& Parser, int ARow,
+                   const std::string& Text, int Y, bool Selected);
+  TEditorParser* FPaintParser = nullptr;
+  int FCutRow = -1;
+  size_t FCutLength = 0;
 };
 
 }  // namespace tarn

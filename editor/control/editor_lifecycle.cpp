@@ -22,6 +22,8 @@ TEditor::TEditor(TCreation) {
   SetBounds(Left(), Top(), 185, 89);
   SetCursor(crIBeam);
   SetTabStop(true);
+  // Painting covers everything it invalidates: nothing is erased first.
+  SetOpaque(true);
 }
 
 void TEditor::Initialize() {

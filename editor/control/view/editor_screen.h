@@ -16,10 +16,11 @@ class TEditorScreen {
 
   TEditor& Editor() const { return FEditor; }
 
-  // Run by the editor's RowsChanged. The text-area painting piece fills it
-  // (invalidating the changed rows and scrolling those below); until then
-  // a change repaints nothing by itself.
-  virtual void Update() {}
+  // Run by the editor's RowsChanged: repaints the rows the document's
+  // change record names and those whose tokenizer state changed, and moves
+  // the rows below by the rows gained or lost; a change of more rows than
+  // the screen shows repaints the whole text area.
+  virtual void Update();
 
  private:
   TEditor& FEditor;

@@ -1,0 +1,139 @@
+// tarn-dump paint, run as a program on a Japanese fixture: its paint trace
+// against reviewed golden files (plain, marks, wrapping, a stream and a box
+// selection), and its refusals.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/run_tool.h"
+
+namespace {
+
+using TRun = tarn::test::TToolRun;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TRun RunDump(const std::string& args) {
+  return tarn::test::RunShell(std::string("'") + TARN_BIN_DIR + "/tarn-dump' paint " + args);
+}
+
+const std::string kDir = std::string(TARN_SOURCE_DIR) + "/tests/dump_paint/";
+const std::string kFixture = "'" + kDir + "fixtures/sample.txt'";
+
+struct TGoldenCase {
+  const char* name;
+  std::string options;
+  const char* golden;
+};
+
+class DumpPaintGoldenTest : public testing::TestWithParam<TGoldenCase> {};
+
+TEST_P(DumpPaintGoldenTest, PrintsTheExpectedTrace) {
+  const TGoldenCase& c = GetParam();
+  TRun run = RunDump(c.options + " " + kFixture);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string expected = ReadFile(kDir + "golden/" + c.golden);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(run.out, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traces, DumpPaintGoldenTest,
+    testing::Values(
+        TGoldenCase{"plain", "--cols 20 --rows 6", "plain.txt"},
+        TGoldenCase{"marks", "--cols 20 --rows 6 --eof --ret", "marks.txt"},
+        TGoldenCase{"wrap", "--cols 24 --rows 6 --wrap 20 --ret --eof", "wrap.txt"},
+        TGoldenCase{"stream selection", "--cols 20 --rows 6 --ret --select 0,2,1,4", "select.txt"},
+        TGoldenCase{"box selection", "--cols 20 --rows 6 --select 0,2,2,5 --box", "box.txt"},
+        TGoldenCase{"token colours",
+                    "--cols 24 --rows 5 --color int=FF0000 --color dbcs=0000FF,FFFF00,b "
+                    "--color window=EEEEEE --ret",
+                    "colours.txt"}),
+    [](const testing::TestParamInfo<TGoldenCase>& info) {
+      std::string name;
+      for (const char* p = info.param.name; *p; ++p) name += *p == ' ' ? '_' : *p;
+      return name;
+    });
+
+// The "cell" lines after the line "after" (or of the whole output when
+// there is none).
+std::vector<std::string> CellLines(const std::string& Out) {
+  std::vector<std::string> cells;
+  std::istringstream in(Out);
+  std::string line;
+  bool after = Out.find("\nafter\n") == std::string::npos;
+  while (std::getline(in, line)) {
+    if (line == "after") after = true;
+    if (after && line.rfind("cell\t", 0) == 0) cells.push_back(line);
+  }
+  return cells;
+}
+
+TEST(DumpPaint, ATypedCharacterRepaintsItsRowsAndLeavesTheScreenOfAFullPaint) {
+  TRun typed = RunDump("--cols 20 --rows 6 --ret --eof --caret 1,2 --type x " + kFixture);
+  ASSERT_EQ(typed.status, 0) << typed.err;
+  // Only the typed row and the row the document cut again are drawn.
+  const std::string after = typed.out.substr(typed.out.find("\nafter\n"));
+  std::istringstream in(after);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("text\t", 0) == 0) {
+      const int row = std::stoi(line.substr(5));
+      EXPECT_TRUE(row == 1 || row == 2) << line;
+    }
+  // The same text painted whole.
+  std::string edited = ReadFile(kDir + "fixtures/sample.txt");
+  edited.insert(edited.find("\r\n") + 4, "x");  // after the first character of row 1
+  char path[] = "/tmp/tarn-dump-paint-XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, edited.data(), edited.size()), static_cast<ssize_t>(edited.size()));
+  close(fd);
+  TRun full = RunDump("--cols 20 --rows 6 --ret --eof '" + std::string(path) + "'");
+  unlink(path);
+  ASSERT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(CellLines(typed.out), CellLines(full.out));
+}
+
+TEST(DumpPaint, AScrolledScreenIsTheScreenOfAFullPaint) {
+  TRun scrolled = RunDump("--cols 20 --rows 3 --ret --eof --scroll 1 " + kFixture);
+  ASSERT_EQ(scrolled.status, 0) << scrolled.err;
+  EXPECT_NE(scrolled.out.find("\nscroll\t0\t-16\t"), std::string::npos);
+  TRun full = RunDump("--cols 20 --rows 3 --ret --eof --top 1,0 " + kFixture);
+  ASSERT_EQ(full.status, 0) << full.err;
+  EXPECT_EQ(CellLines(scrolled.out), CellLines(full.out));
+}
+
+TEST(DumpPaint, BadInputIsOneLineOnStderrAndStatus2) {
+  const std::string cases[] = {
+      "--cols 0 " + kFixture,
+      "--rows 201 " + kFixture,
+      "--bogus " + kFixture,
+      "--select 1,2 " + kFixture,
+      "--color int=red " + kFixture,
+      "--color nothing=FF0000 " + kFixture,
+      "'" + kDir + "fixtures/missing.txt'",
+      "",
+  };
+  for (const std::string& args : cases) {
+    SCOPED_TRACE(args);
+    TRun run = RunDump(args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1);
+    EXPECT_EQ(run.err.rfind("tarn-dump: paint: ", 0), 0u) << run.err;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// The text area as a real window shows it under Wine, with a real Japanese
+// font: a row's cells in their token colours, each double-byte character's
+// ink inside its two cells, the selection's colours, "[EOF]" and the
+// line-break arrow where they belong. Read back from the window's device
+// context after UpdateWindow; each capture is also saved as a BMP file
+// under build/win/.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor/control/editor.h"
+#include "editor/model/screen_strings.h"
+#include "wine/win32_test.h"
+
+namespace tarn::testing {
+namespace {
+
+constexpr TColor kWindow = 0x00F0F0F0;
+constexpr TColor kText = 0x00000000;
+constexpr TColor kRed = 0x000000FF;
+constexpr TColor kBlue = 0x00FF0000;
+constexpr TColor kSelectBack = 0x00800000;
+constexpr TColor kSelectText = 0x00FFFFFF;
+constexpr TColor kEof = 0x00008000;
+constexpr TColor kRet = 0x00808000;
+
+class TSelectableEditor : public TEditor {
+ public:
+  explicit TSelectableEditor(TCreation Key) : TEditor(Key) {}
+  void ShowSelection(int TopRow, int LeftCol, int BottomRow, int RightCol) {
+    FSelection.SetMode(smNormal);
+    FSelection.PlaceAnchor();
+    FSelection.Select();
+    FSelArea = {TopRow, BottomRow, LeftCol, RightCol};
+    Invalidate();
+  }
+};
+
+// The window's pixels, as 0x00BBGGRR.
+struct TCapture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<COLORREF> Pixels;
+  COLORREF At(int X, int Y) const {
+    return Pixels[static_cast<size_t>(Y) * static_cast<size_t>(Width) + static_cast<size_t>(X)];
+  }
+};
+
+TCapture Capture(HWND Window, const std::string& Name) {
+  RECT client;
+  GetClientRect(Window, &client);
+  TCapture capture;
+  capture.Width = client.right;
+  capture.Height = client.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = capture.Width;
+  info.bmiHeader.biHeight = -capture.Height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(Window);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, capture.Width, capture.Height, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const uint32_t*>(bits);
+  const size_t n = static_cast<size_t>(capture.Width) * static_cast<size_t>(capture.Height);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t v = p[i];  // 0x00RRGGBB in a DIB
+    capture.Pixels.push_back(((v & 0xFF) << 16) | (v & 0xFF00) | ((v >> 16) & 0xFF));
+  }
+  // The capture as a file, for a person to look at.
+  std::string path = "Z:" TARN_BIN_DIR "/../" + Name + ".bmp";
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  BITMAPFILEHEADER file{};
+  const DWORD size = static_cast<DWORD>(n * 4);
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + size;
+  HANDLE out = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(out, &file, sizeof(file), &written, nullptr);
+  WriteFile(out, &info.bmiHeader, sizeof(BITMAPINFOHEADER), &written, nullptr);
+  WriteFile(out, bits, size, &written, nullptr);
+  CloseHandle(out);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(Window, screen);
+  return capture;
+}
+
+int Red(COLORREF C) {
+  return static_cast<int>(C & 0xFF);
+}
+int Green(COLORREF C) {
+  return static_cast<int>((C >> 8) & 0xFF);
+}
+int Blue(COLORREF C) {
+  return static_cast<int>((C >> 16) & 0xFF);
+}
+
+class TextPaint : public Win32Test {
+ protected:
+  TextPaint() : Editor(TEditor::Create<TSelectableEditor>()) {
+    Editor->SetBorderStyle(bsNone);
+    Editor->Font().SetName("ＭＳ ゴシック");
+    Editor->Font().SetHeight(-16);
+    Editor->Font().SetCharset(SHIFTJIS_CHARSET);
+    Editor->Font().SetColor(kText);
+    Editor->SetColor(kWindow);
+    TEditorColors& colors = Editor->View().Colors();
+    colors.SetAllBkColor(kWindow);
+    colors.SetAllColor(kText);
+    colors.Int().SetColor(kRed);
+    colors.DBCS().SetColor(kBlue);
+    colors.Select().SetBkColor(kSelectBack);
+    colors.Select().SetColor(kSelectText);
+    Editor->Marks().EofMark().SetVisible(true);
+    Editor->Marks().EofMark().SetColor(kEof);
+    Editor->Marks().RetMark().SetVisible(true);
+    Editor->Marks().RetMark().SetColor(kRet);
+    Editor->SetBounds(10, 10, 500, 200);
+    Editor->SetParent(&Form);
+    Win32.ProcessMessages();
+  }
+
+  TCapture Show(const std::string& Name) {
+    HWND hwnd = HwndOf(*Editor);
+    InvalidateRect(hwnd, nullptr, FALSE);
+    UpdateWindow(hwnd);
+    Win32.ProcessMessages();
+    return Capture(hwnd, Name);
+  }
+  int CellX(int Col) const { return Editor->TextLeft() + Col * Editor->ColWidth(); }
+  int RowY(int Row) const { return Editor->TextTop() + Row * Editor->RowHeight(); }
+
+  // The pixels of cells [From, To) of a row that are not the background.
+  template <typename F>
+  int CountInk(const TCapture& C, int Row, int From, int To, COLORREF Background, F&& Each) {
+    int ink = 0;
+    for (int y = RowY(Row); y < RowY(Row) + Editor->FontHeight(); ++y)
+      for (int x = CellX(From); x < CellX(To); ++x) {
+        const COLORREF p = C.At(x, y);
+        if (p == Background) continue;
+        ++ink;
+        Each(p, x, y);
+      }
+    return ink;
+  }
+
+  std::unique_ptr<TSelectableEditor> Editor;
+};
+
+TEST_F(TextPaint, ARowsCellsShowInTheirColoursAndDoubleByteInkStaysInItsCells) {
+  // "ab", a space, "12", then hiragana A and I (four cells), two spaces and "x".
+  Editor->Rows()->ReplaceRows(0, 0, "ab 12\x82\xa0\x82\xa2  x\r\nxyz");
+  const TCapture c = Show("text_paint_tokens");
+  const COLORREF back = ColorToRGB(kWindow);
+  ASSERT_GT(Editor->ColWidth(), 0);
+  // "ab": grey ink (black text, smoothed).
+  EXPECT_GT(CountInk(c, 0, 0, 2, back,
+                     [](COLORREF p, int, int) {
+                       EXPECT_LE(std::abs(Red(p) - Blue(p)), 8);
+                       EXPECT_LE(std::abs(Red(p) - Green(p)), 8);
+                     }),
+            10);
+  // "12": red ink only.
+  EXPECT_GT(CountInk(c, 0, 3, 5, back,
+                     [](COLORREF p, int, int) {
+                       EXPECT_GT(Red(p), Blue(p));
+                       EXPECT_GT(Red(p), Green(p));
+                     }),
+            10);
+  // Each double-byte character draws blue ink in its own two cells, none
+  // in the blank cells after them.
+  for (int col : {5, 7}) {
+    SCOPED_TRACE(col);
+    EXPECT_GT(CountInk(c, 0, col, col + 2, back,
+                       [](COLORREF p, int, int) {
+                         EXPECT_GT(Blue(p), Red(p));
+                         EXPECT_GT(Blue(p), Green(p));
+                       }),
+              10);
+  }
+  EXPECT_EQ(CountInk(c, 0, 9, 11, back, [](COLORREF, int, int) {}), 0);
+  // The arrow after the row and nothing else of it right of the text.
+  const int a = CellX(12) + Editor->ColWidth() / 2;
+  const int fh = Editor->FontHeight();
+  for (int y = RowY(0) + 6; y <= RowY(0) + fh - 4; ++y) EXPECT_EQ(c.At(a, y), ColorToRGB(kRet));
+  EXPECT_EQ(c.At(a + 2, RowY(0) + fh - 6), ColorToRGB(kRet));
+  EXPECT_EQ(c.At(a - 2, RowY(0) + fh - 6), ColorToRGB(kRet));
+  EXPECT_EQ(c.At(a, RowY(0) + 5), back);
+  // "[EOF]" right after "xyz", in its colour, inside its five cells.
+  int eof = 0;
+  for (int y = RowY(1); y < RowY(1) + fh; ++y)
+    for (int x = CellX(3); x < c.Width; ++x) {
+      const COLORREF p = c.At(x, y);
+      if (p == back) continue;
+      ++eof;
+      EXPECT_LT(x, CellX(8));
+      EXPECT_GT(Green(p), Red(p));
+    }
+  EXPECT_GT(eof, 20);
+}
+
+TEST_F(TextPaint, SelectedCellsShowTheSelectionsColours) {
+  Editor->Rows()->ReplaceRows(0, 0, "abcdef\r\nghijkl\r\n");
+  Editor->ShowSelection(0, 2, 1, 3);
+  const TCapture c = Show("text_paint_selection");
+  const COLORREF back = ColorToRGB(kWindow);
+  const COLORREF select = ColorToRGB(kSelectBack);
+  auto cellBack = [&](int Row, int Col) { return c.At(CellX(Col) + 1, RowY(Row) + 1); };
+  EXPECT_EQ(cellBack(0, 1), back);
+  EXPECT_EQ(cellBack(0, 2), select);
+  EXPECT_EQ(cellBack(0, 10), select);  // the first row is selected to the right edge
+  EXPECT_EQ(cellBack(1, 2), select);
+  EXPECT_EQ(cellBack(1, 3), back);
+  // Selected text in the selection's text colour: light ink on the dark back.
+  EXPECT_GT(CountInk(c, 1, 0, 3, select,
+                     [](COLORREF p, int, int) { EXPECT_GT(Red(p) + Green(p), 2 * 0x20); }),
+            10);
+  // The selected line break's arrow in the selection's text colour.
+  const int a = CellX(6) + Editor->ColWidth() / 2;
+  EXPECT_EQ(c.At(a, RowY(0) + 8), ColorToRGB(kSelectText));
+}
+
+TEST_F(TextPaint, TheUnderlineFollowsTheCaretRow) {
+  Editor->Marks().Underline().SetVisible(true);
+  Editor->Marks().Underline().SetColor(kRed);
+  Editor->Rows()->ReplaceRows(0, 0, "abc\r\ndef\r\nghi");
+  const TCapture before = Show("text_paint_underline");
+  const int x = CellX(1);
+  const int fh = Editor->FontHeight();
+  EXPECT_EQ(before.At(x, RowY(0) + fh), ColorToRGB(kRed));
+  EXPECT_EQ(before.At(x, RowY(2) + fh), ColorToRGB(kWindow));
+  Editor->SetRow(2);
+  Win32.ProcessMessages();
+  const TCapture after = Capture(HwndOf(*Editor), "text_paint_underline_moved");
+  EXPECT_EQ(after.At(x, RowY(0) + fh), ColorToRGB(kWindow));
+  EXPECT_EQ(after.At(x, RowY(2) + fh), ColorToRGB(kRed));
+  // Across the text area, from its left to the window's right edge.
+  EXPECT_EQ(after.At(Editor->TextLeft(), RowY(2) + fh), ColorToRGB(kRed));
+  EXPECT_EQ(after.At(after.Width - 1, RowY(2) + fh), ColorToRGB(kRed));
+}
+
+}  // namespace
+}  // namespace tarn::testing
