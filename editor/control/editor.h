@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "editor/control/caret_state.h"
+#include "editor/control/edit/selection_range.h"
 #include "editor/control/edit/selection_state.h"
 #include "editor/control/view/editor_images.h"
 #include "editor/control/view/geometry.h"
@@ -68,6 +69,8 @@ class TEditorScreen;
 class TEditorScreenStrings;
 class TEditorStrings;
 class TEditorWrapOption;
+class TClipboard;
+struct TEditStep;
 
 using TDrawLineEvent = std::function<void(TObject* Sender, const std::string& LineStr, int X, int Y,
                                           int Index, const TRect& ARect, bool Selected)>;
@@ -303,6 +306,61 @@ class TEditor : public TCustomControl,
   // Ends the selection (the highlight's repaint comes with the selection piece).
   void CancelSelection() override;
 
+  // ===== Editing, selection and clipboard (the editing piece) ===============
+  // Every change of the text goes through one edit step (edit/edit_step.h).
+  // The operations do nothing while ReadOnly (CutToClipboard only copies).
+  // Typed characters at the caret or over the selection; overwrite-aware.
+  void InsertTypedText(const std::string& S);
+  // The selection, or nothing at the caret, replaced by T (any line breaks).
+  void ReplaceSelection(const std::string& T);
+  void DeleteSelection();
+  // The text changes of the Backspace, Delete, Enter and Tab keys.
+  void BackspaceEdit();
+  void DeleteEdit();
+  void EnterEdit();
+  void TabEdit();
+
+  // The selection: anchor := caret; then from the anchor to the caret.
+  void StartSelection();
+  void UpdateSelection();
+  // Ignored while the selection is dragged; fires OnSelectionModeChange.
+  void SetSelectionMode(TSelectionMode Value);
+  int SelectionState() const { return static_cast<int>(FSelection.Phase()); }
+  int AnchorRow() const { return FSel.AnchorRow; }
+  int AnchorIndex() const { return FSel.AnchorIndex; }
+  int AnchorCol() const { return FSel.AnchorCol; }
+  int SelStartRow() const { return FSel.StartRow; }
+  int SelEndRow() const { return FSel.EndRow; }
+  int SelStartIndex() const { return FSel.StartIndex; }
+  int SelEndIndex() const { return FSel.EndIndex; }
+  int SelTopRow() const { return FSel.Rect.Top; }
+  int SelBottomRow() const { return FSel.Rect.Bottom; }
+  int SelLeftCol() const { return FSel.Rect.Left; }
+  int SelRightCol() const { return FSel.Rect.Right; }
+  std::string SelText() const;
+  void SetSelText(const std::string& Value) { ReplaceSelection(Value); }
+  int SelLength() const;
+  void SetSelLength(int Value);
+  int SelStart() const;
+  void SetSelStart(int Value);
+  void SelectAll();
+  bool IsInSelection(int ARow, int ACol) const;
+  // Whole rows from the left margin; EndRowSelection when the button is up.
+  void StartRowSelection(int ARow);
+  void ExtendRowSelection(int ARow);
+  void EndRowSelection() { FSel.RowSelecting = false; }
+  bool RowSelecting() const { return FSel.RowSelecting; }
+
+  // The clipboard. A box selection goes as text and under the box format.
+  void CopyToClipboard();
+  // Deletes only what reached the clipboard whole.
+  void CutToClipboard();
+  void PasteFromClipboard();
+  // T's lines as a rectangle at the caret column (or over the selection).
+  void InsertBox(const std::string& T);
+  // The number of the "TEditor Box Type" clipboard format.
+  static uint32_t BoxFormat();
+
   // ===== TDocumentEditor: what the document tells and asks ==================
   void Repaint(bool ScrollBars) override;
   void ClampToLastRow(int ARowCount, int LastRow) override;
@@ -427,6 +485,30 @@ class TEditor : public TCustomControl,
   bool FModified = false;
   bool FOverwriteMode = false;
   bool FReadOnly = false;
+
+  // ----- Editing, selection and clipboard (the editing piece) ---------------
+  // The clipboard the editor copies to and pastes from.
+  virtual TClipboard& EditorClipboard();
+  // Replaces rows as Step says and puts the caret back (edit/edit_step.h).
+  void ApplyEdit(const TEditStep& Step);
+  // The anchor row of an edit starting at row First.
+  int EditAnchor(int First) const;
+  // The selection's range and rectangle.
+  TSelectionRange FSel;
+  // The rows left when the selection is cut out (none without one).
+  std::vector<TRemainderRow> RemainderRows() const;
+  // The byte indexes of the first and last (inclusive) character of ARow
+  // inside box columns [Left, Right).
+  void BoxSpan(int ARow, int Left, int Right, int& First, int& Last) const;
+  // Computes range and rectangle from anchor and caret, and repaints.
+  void ComputeSelection();
+  // Ends the selection state and gives the underline back.
+  void EndSelection();
+  // The caret's byte index in its row, limited to the row's length.
+  int CaretIndex() const;
+  // The selection replaced by S (already with CR LF breaks), S going into
+  // the first remainder row at its insertion point.
+  void ReplaceSelected(const std::string& S);
 
  private:
   // The layout the cell maps of this editor's rows depend on.

@@ -138,6 +138,9 @@ const TDocumentParserClass* TEditor::ParserClass() {
 
 void TEditor::ShareRows(TEditor* Other) {
   if (!Other || Other->FRows == FRows) return;
+  // The selection belonged to the old text.
+  CancelSelection();
+  EndSelection();
   const std::shared_ptr<TEditorScreenStrings> own = FRows;
   FRows = Other->FRows;
   FRows->AddEditor(this);
@@ -146,7 +149,6 @@ void TEditor::ShareRows(TEditor* Other) {
   FCol = 0;
   FCaretState.Forget();
   FTopRow = 0;
-  FSelection.Cancel();
   PrepareTagColors();
   UpdateMetrics();
   UpdateScrollBars();
