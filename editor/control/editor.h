@@ -350,6 +350,17 @@ class TEditor : public TCustomControl,
   void ExtendRowSelection(int ARow);
   void EndRowSelection() { FSel.RowSelecting = false; }
   bool RowSelecting() const { return FSel.RowSelecting; }
+  // The token under a client point: the one holding the character that owns
+  // the cell there (a double-byte character's second half and a tab's fill
+  // belong to their character). False, empty and kind 0 when there is none.
+  bool GetTokenAt(int X, int Y, std::string& Token, int& Kind);
+  int TokenKindAt(int X, int Y);
+  // Selects that token.
+  void SelectTokenAt(int X, int Y);
+  // The same at the system caret's position.
+  bool GetTokenAtCaret(std::string& Token, int& Kind);
+  int TokenKindAtCaret();
+  void SelectTokenAtCaret();
 
   // The clipboard. A box selection goes as text and under the box format.
   void CopyToClipboard();
@@ -509,6 +520,9 @@ class TEditor : public TCustomControl,
   // The selection replaced by S (already with CR LF breaks), S going into
   // the first remainder row at its insertion point.
   void ReplaceSelected(const std::string& S);
+  // The token under a client point: its logical line's first row, start
+  // (a byte index in the line) and text; false when there is none.
+  bool FindTokenAt(int X, int Y, int& FirstRow, int& Start, std::string& Token, int& Kind);
 
  private:
   // The layout the cell maps of this editor's rows depend on.
