@@ -371,6 +371,12 @@ class TEditor : public TCustomControl,
   void InsertBox(const std::string& T);
   // The number of the "TEditor Box Type" clipboard format.
   static uint32_t BoxFormat();
+  // Dropping the selection elsewhere (normal mode, Caret.SelMove, not
+  // ReadOnly): moved as one undo step, or a copy inserted. A drop onto the
+  // selection itself only cancels it.
+  bool CanMoveSelection() const;
+  void MoveSelectionTo(int ARow, int ACol);
+  void CopySelectionTo(int ARow, int ACol);
 
   // ===== TDocumentEditor: what the document tells and asks ==================
   void Repaint(bool ScrollBars) override;
