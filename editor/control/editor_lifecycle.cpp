@@ -172,11 +172,13 @@ bool TEditor::CanRedo() {
 }
 
 void TEditor::Undo() {
+  if (FReadOnly) return;
   CancelSelection();
   FRows->Undo();
 }
 
 void TEditor::Redo() {
+  if (FReadOnly) return;
   CancelSelection();
   FRows->Redo();
 }

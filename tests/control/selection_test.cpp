@@ -215,6 +215,20 @@ TEST_F(Selection, NothingChangesWhileReadOnly) {
   EXPECT_FALSE(Editor->Modified());
 }
 
+TEST_F(Selection, UndoAndRedoWaitWhileReadOnly) {
+  Load("abc", 0, 3);
+  Editor->InsertTypedText("d");
+  Editor->SetReadOnly(true);
+  Editor->Undo();
+  EXPECT_EQ(Text(), "abcd");
+  Editor->SetReadOnly(false);
+  Editor->Undo();
+  EXPECT_EQ(Text(), "abc");
+  Editor->SetReadOnly(true);
+  Editor->Redo();
+  EXPECT_EQ(Text(), "abc");
+}
+
 TEST_F(Selection, AnEditChangingNoByteRecordsNothing) {
   Load("abc", 0, 0);
   Editor->BackspaceEdit();  // at the start of the text
