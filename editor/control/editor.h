@@ -377,6 +377,21 @@ class TEditor : public TCustomControl,
   bool CanMoveSelection() const;
   void MoveSelectionTo(int ARow, int ACol);
   void CopySelectionTo(int ARow, int ACol);
+  // Dragging the selection, as the mouse and key handling drive it (points
+  // in client coordinates). 0 none, 1 pressed inside the selection, 2 dragging.
+  int SelDragState() const { return static_cast<int>(FSelection.Drag()); }
+  // A left-button press: true when it starts a pending drag (the ordinary
+  // click handling then ends). The drag holds the mouse capture until the
+  // drop or the cancel, so a release outside the window still arrives.
+  bool SelDragPress(int X, int Y);
+  void SelDragMove(int X, int Y, bool Ctrl);
+  // The release: a drop (a copy with Ctrl), or a cancel outside the window
+  // or onto the selection.
+  void SelDragRelease(int X, int Y, bool Ctrl);
+  // Ctrl pressed or released while dragging.
+  void SelDragCtrl(bool Down);
+  // Escape while dragging.
+  void SelDragEscape();
 
   // ===== TDocumentEditor: what the document tells and asks ==================
   void Repaint(bool ScrollBars) override;
@@ -529,6 +544,11 @@ class TEditor : public TCustomControl,
   // The token under a client point: its logical line's first row, start
   // (a byte index in the line) and text; false when there is none.
   bool FindTokenAt(int X, int Y, int& FirstRow, int& Start, std::string& Token, int& Kind);
+  // The drag's press point, and the cursor it shows (0 default, 3 move, 4 copy).
+  TPoint FSelDragFrom;
+  void ShowDragCursor(int Kind);
+  // Ends a press or a drag: no drag state, the capture released.
+  void EndSelDrag();
 
  private:
   // The layout the cell maps of this editor's rows depend on.
