@@ -77,6 +77,8 @@ const TKeyCase kCases[] = {
      [](TEditor& e) { e.BackspaceEdit(); }, "    a\r\nb", 1, 0},
     {"un-indent an all-blank row", kUnIndent, " x\r\n    ", 1, 4,
      [](TEditor& e) { e.BackspaceEdit(); }, " x\r\n ", 1, 1},
+    {"un-indent on the place after the last break", TEditSettings{.BackSpaceUnIndent = true},
+     "  a\r\n", 1, 4, [](TEditor& e) { e.BackspaceEdit(); }, "  a\r\n", 1, 2},
     {"un-indent off: one space", kPlain, "  a\r\n      b", 1, 6,
      [](TEditor& e) { e.BackspaceEdit(); }, "  a\r\n     b", 1, 5},
     // Delete.

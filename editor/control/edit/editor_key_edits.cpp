@@ -62,7 +62,8 @@ void TEditor::BackspaceEdit() {
       return;
     }
     // Back to the indentation of the nearest row above that is indented less.
-    const int f = FRows->FirstRowOfLine(std::min(r, RowCount() - 1));
+    // The place after the last line break starts a line of its own.
+    const int f = r >= RowCount() ? r : FRows->FirstRowOfLine(r);
     int g = 0;
     for (int p = r - 1; p >= 0; --p) {
       g = std::max(0, LeadingBlankWidth(ExpandedRow(p)));
