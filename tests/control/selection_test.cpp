@@ -242,6 +242,28 @@ TEST_F(Selection, AnEditChangingNoByteRecordsNothing) {
   EXPECT_EQ(Text(), "abc");
 }
 
+TEST_F(Selection, TypingOverASelectionEndsItAlsoWithoutAWindow) {
+  auto editor = TEditor::Create<TTestEditor>();
+  SetText(*editor, "abc\r\ndef");
+  editor->SetRowCol(0, 1);
+  editor->StartSelection();
+  editor->SetRowCol(1, 1);
+  editor->UpdateSelection();
+  ASSERT_TRUE(editor->Selected());
+  const int underline = editor->UnderlineHideCount();
+  editor->InsertTypedText("X");
+  EXPECT_FALSE(editor->Selected());
+  EXPECT_EQ(editor->Rows()->DocumentText(), "aXef");
+  EXPECT_EQ(editor->UnderlineHideCount(), underline - 1);
+  editor->SetRowCol(0, 0);
+  editor->StartSelection();
+  editor->SetRowCol(0, 2);
+  editor->UpdateSelection();
+  editor->InsertBox("1\r\n2");
+  EXPECT_FALSE(editor->Selected());
+  EXPECT_EQ(editor->Rows()->DocumentText(), "1ef\r\n2");
+}
+
 TEST_F(Selection, ShareRowsEndsTheSelection) {
   Load("abc\r\ndef");
   Select(0, 1, 1, 1);

@@ -172,6 +172,7 @@ void TEditor::InsertBox(const std::string& T) {
   step.LinesChange = true;
   auto underline = UnderlineHidden(*this);
   CancelSelection();
+  EndSelection();
   ApplyEdit(step);
 }
 

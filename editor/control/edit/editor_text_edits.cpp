@@ -43,6 +43,8 @@ void TEditor::ReplaceSelected(const std::string& S) {
   step.Text = JoinRows(rows);
   step.LinesChange = FSel.StartRow != FSel.EndRow || HasLineBreak(S);
   CancelSelection();
+  // Without a window too: the selection's rows are about to change.
+  EndSelection();
   ApplyEdit(step);
 }
 
