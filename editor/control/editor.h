@@ -41,10 +41,10 @@
 #include <vector>
 
 #include "editor/control/caret_state.h"
+#include "editor/control/edit/selection_range.h"
 #include "editor/control/edit/selection_state.h"
 #include "editor/control/view/editor_images.h"
 #include "editor/control/view/geometry.h"
-#include "editor/control/view/selection_area.h"
 #include "editor/model/document_editor.h"
 #include "editor/model/row_attribute.h"
 #include "editor/parser/parser_editor.h"
@@ -71,6 +71,8 @@ class TEditorScreen;
 class TEditorScreenStrings;
 class TEditorStrings;
 class TEditorWrapOption;
+class TClipboard;
+struct TEditStep;
 
 using TDrawLineEvent = std::function<void(TObject* Sender, const std::string& LineStr, int X, int Y,
                                           int Index, const TRect& ARect, bool Selected)>;
@@ -315,6 +317,93 @@ class TEditor : public TCustomControl,
   // Ends the selection (the highlight's repaint comes with the selection piece).
   void CancelSelection() override;
 
+  // ===== Editing, selection and clipboard (the editing piece) ===============
+  // Every change of the text goes through one edit step (edit/edit_step.h).
+  // The operations do nothing while ReadOnly (CutToClipboard only copies).
+  // Typed characters at the caret or over the selection; overwrite-aware.
+  void InsertTypedText(const std::string& S);
+  // The selection, or nothing at the caret, replaced by T (any line breaks).
+  void ReplaceSelection(const std::string& T);
+  void DeleteSelection();
+  // The text changes of the Backspace, Delete, Enter and Tab keys.
+  void BackspaceEdit();
+  void DeleteEdit();
+  void EnterEdit();
+  void TabEdit();
+
+  // The selection: anchor := caret; then from the anchor to the caret.
+  void StartSelection();
+  void UpdateSelection();
+  // Ignored while the selection is dragged; fires OnSelectionModeChange.
+  void SetSelectionMode(TSelectionMode Value);
+  int SelectionState() const { return static_cast<int>(FSelection.Phase()); }
+  int AnchorRow() const { return FSel.AnchorRow; }
+  int AnchorIndex() const { return FSel.AnchorIndex; }
+  int AnchorCol() const { return FSel.AnchorCol; }
+  int SelStartRow() const { return FSel.StartRow; }
+  int SelEndRow() const { return FSel.EndRow; }
+  int SelStartIndex() const { return FSel.StartIndex; }
+  int SelEndIndex() const { return FSel.EndIndex; }
+  int SelTopRow() const { return FSel.Rect.Top; }
+  int SelBottomRow() const { return FSel.Rect.Bottom; }
+  int SelLeftCol() const { return FSel.Rect.Left; }
+  int SelRightCol() const { return FSel.Rect.Right; }
+  std::string SelText() const;
+  void SetSelText(const std::string& Value) { ReplaceSelection(Value); }
+  int SelLength() const;
+  void SetSelLength(int Value);
+  int SelStart() const;
+  void SetSelStart(int Value);
+  void SelectAll();
+  bool IsInSelection(int ARow, int ACol) const;
+  // Whole rows from the left margin; EndRowSelection when the button is up.
+  void StartRowSelection(int ARow);
+  void ExtendRowSelection(int ARow);
+  void EndRowSelection() { FSel.RowSelecting = false; }
+  bool RowSelecting() const { return FSel.RowSelecting; }
+  // The token under a client point: the one holding the character that owns
+  // the cell there (a double-byte character's second half and a tab's fill
+  // belong to their character). False, empty and kind 0 when there is none.
+  bool GetTokenAt(int X, int Y, std::string& Token, int& Kind);
+  int TokenKindAt(int X, int Y);
+  // Selects that token.
+  void SelectTokenAt(int X, int Y);
+  // The same at the system caret's position.
+  bool GetTokenAtCaret(std::string& Token, int& Kind);
+  int TokenKindAtCaret();
+  void SelectTokenAtCaret();
+
+  // The clipboard. A box selection goes as text and under the box format.
+  void CopyToClipboard();
+  // Deletes only what reached the clipboard whole.
+  void CutToClipboard();
+  void PasteFromClipboard();
+  // T's lines as a rectangle at the caret column (or over the selection).
+  void InsertBox(const std::string& T);
+  // The number of the "TEditor Box Type" clipboard format.
+  static uint32_t BoxFormat();
+  // Dropping the selection elsewhere (normal mode, Caret.SelMove, not
+  // ReadOnly): moved as one undo step, or a copy inserted. A drop onto the
+  // selection itself only cancels it.
+  bool CanMoveSelection() const;
+  void MoveSelectionTo(int ARow, int ACol);
+  void CopySelectionTo(int ARow, int ACol);
+  // Dragging the selection, as the mouse and key handling drive it (points
+  // in client coordinates). 0 none, 1 pressed inside the selection, 2 dragging.
+  int SelDragState() const { return static_cast<int>(FSelection.Drag()); }
+  // A left-button press: true when it starts a pending drag (the ordinary
+  // click handling then ends). The drag holds the mouse capture until the
+  // drop or the cancel, so a release outside the window still arrives.
+  bool SelDragPress(int X, int Y);
+  void SelDragMove(int X, int Y, bool Ctrl);
+  // The release: a drop (a copy with Ctrl), or a cancel outside the window
+  // or onto the selection.
+  void SelDragRelease(int X, int Y, bool Ctrl);
+  // Ctrl pressed or released while dragging.
+  void SelDragCtrl(bool Down);
+  // Escape while dragging.
+  void SelDragEscape();
+
   // ===== TDocumentEditor: what the document tells and asks ==================
   void Repaint(bool ScrollBars) override;
   void ClampToLastRow(int ARowCount, int LastRow) override;
@@ -379,14 +468,8 @@ class TEditor : public TCustomControl,
   // Moves the rows from FromRow on by Delta rows with a window scroll (the
   // left bar stays) and paints what it uncovers.
   void ScrollRows(int FromRow, int Delta);
-  // The selection as painted: rows SelTopRow ... SelBottomRow, columns
-  // SelLeftCol ... SelRightCol - 1, while Selected(); ClearingSelection while
-  // a cleared selection is repainted.
-  const TSelectionArea& SelectionArea() const { return FSelArea; }
-  int SelTopRow() const { return FSelArea.TopRow; }
-  int SelBottomRow() const { return FSelArea.BottomRow; }
-  int SelLeftCol() const { return FSelArea.LeftCol; }
-  int SelRightCol() const { return FSelArea.RightCol; }
+  // ClearingSelection while a cleared selection is repainted (the rows
+  // painted are those of SelTopRow ... SelBottomRow as last shown).
   bool ClearingSelection() const { return FClearingSelection; }
 
  protected:
@@ -477,7 +560,6 @@ class TEditor : public TCustomControl,
   // A NUL byte's cell: a box in the line-break mark's colour.
   virtual void DrawNulMark(int X, int Y);
   // The display selection (set by the selection piece; read by painting).
-  TSelectionArea FSelArea;
   bool FClearingSelection = false;
 
   // ----- State shared with the other pieces ---------------------------------
@@ -509,6 +591,38 @@ class TEditor : public TCustomControl,
   bool FModified = false;
   bool FOverwriteMode = false;
   bool FReadOnly = false;
+
+  // ----- Editing, selection and clipboard (the editing piece) ---------------
+  // The clipboard the editor copies to and pastes from.
+  virtual TClipboard& EditorClipboard();
+  // Replaces rows as Step says and puts the caret back (edit/edit_step.h).
+  void ApplyEdit(const TEditStep& Step);
+  // The anchor row of an edit starting at row First.
+  int EditAnchor(int First) const;
+  // The selection's range and rectangle.
+  TSelectionRange FSel;
+  // The rows left when the selection is cut out (none without one).
+  std::vector<TRemainderRow> RemainderRows() const;
+  // The byte indexes of the first and last (inclusive) character of ARow
+  // inside box columns [Left, Right).
+  void BoxSpan(int ARow, int Left, int Right, int& First, int& Last) const;
+  // Computes range and rectangle from anchor and caret, and repaints.
+  void ComputeSelection();
+  // Ends the selection state and gives the underline back.
+  void EndSelection();
+  // The caret's byte index in its row, limited to the row's length.
+  int CaretIndex() const;
+  // The selection replaced by S (already with CR LF breaks), S going into
+  // the first remainder row at its insertion point.
+  void ReplaceSelected(const std::string& S);
+  // The token under a client point: its logical line's first row, start
+  // (a byte index in the line) and text; false when there is none.
+  bool FindTokenAt(int X, int Y, int& FirstRow, int& Start, std::string& Token, int& Kind);
+  // The drag's press point, and the cursor it shows (0 default, 3 move, 4 copy).
+  TPoint FSelDragFrom;
+  void ShowDragCursor(int Kind);
+  // Ends a press or a drag: no drag state, the capture released.
+  void EndSelDrag();
 
  private:
   // The layout the cell maps of this editor's rows depend on.

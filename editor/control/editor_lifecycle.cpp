@@ -142,6 +142,9 @@ const TDocumentParserClass* TEditor::ParserClass() {
 
 void TEditor::ShareRows(TEditor* Other) {
   if (!Other || Other->FRows == FRows) return;
+  // The selection belonged to the old text.
+  CancelSelection();
+  EndSelection();
   const std::shared_ptr<TEditorScreenStrings> own = FRows;
   FRows = Other->FRows;
   FRows->AddEditor(this);
@@ -150,7 +153,6 @@ void TEditor::ShareRows(TEditor* Other) {
   FCol = 0;
   FCaretState.Forget();
   FTopRow = 0;
-  FSelection.Cancel();
   PrepareTagColors();
   UpdateMetrics();
   UpdateScrollBars();
@@ -174,11 +176,13 @@ bool TEditor::CanRedo() {
 }
 
 void TEditor::Undo() {
+  if (FReadOnly) return;
   CancelSelection();
   FRows->Undo();
 }
 
 void TEditor::Redo() {
+  if (FReadOnly) return;
   CancelSelection();
   FRows->Redo();
 }

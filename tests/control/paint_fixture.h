@@ -21,7 +21,7 @@ class TPaintEditor : public TTestEditor {
 
   using TEditor::BoxSegment;
   using TEditor::FClearingSelection;
-  using TEditor::FSelArea;
+  using TEditor::FSel;
   using TEditor::PaintRow;
 
   // "eof X Y", "ret X Y", "selret X Y", "nul X Y", in drawing order.
@@ -38,7 +38,7 @@ class TPaintEditor : public TTestEditor {
     FSelection.SetMode(Mode);
     FSelection.PlaceAnchor();
     FSelection.Select();
-    FSelArea = {TopRow, BottomRow, LeftCol, RightCol};
+    FSel.Rect = {TopRow, BottomRow, LeftCol, RightCol};
   }
 
  protected:

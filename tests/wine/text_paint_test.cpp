@@ -35,7 +35,7 @@ class TSelectableEditor : public TEditor {
     FSelection.SetMode(smNormal);
     FSelection.PlaceAnchor();
     FSelection.Select();
-    FSelArea = {TopRow, BottomRow, LeftCol, RightCol};
+    FSel.Rect = {TopRow, BottomRow, LeftCol, RightCol};
     Invalidate();
   }
 };

@@ -64,7 +64,7 @@ class TDumpEditor : public TEditor {
     FSelection.SetMode(Mode);
     FSelection.PlaceAnchor();
     FSelection.Select();
-    FSelArea = {Area[0], Area[2], Area[1], Area[3]};
+    FSel.Rect = {Area[0], Area[2], Area[1], Area[3]};
   }
 
  protected:

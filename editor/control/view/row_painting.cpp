@@ -245,7 +245,7 @@ void TEditor::PaintRowWithSelection(const TRect& ARect, int X, int ARow, const s
     own = FRows->ParserClass()->TokenizerClass()->CreateWithEditor("", -1, this);
     parser = own.get();
   }
-  if (ARow < FSelArea.TopRow || ARow > FSelArea.BottomRow) {
+  if (ARow < FSel.Rect.Top || ARow > FSel.Rect.Bottom) {
     PaintRow(ARect, X, *parser, ARow, Text, Y);
     return;
   }
@@ -260,28 +260,28 @@ void TEditor::PaintRowWithSelection(const TRect& ARect, int X, int ARow, const s
   const int L = TextLeft();
   const int W = ClientWidth();
   if (FSelection.Mode() == smBox) {
-    const TRect a = BoxSegment(Text, ARow, 0, FSelArea.LeftCol);
-    const TRect b = BoxSegment(Text, ARow, FSelArea.LeftCol, FSelArea.RightCol);
+    const TRect a = BoxSegment(Text, ARow, 0, FSel.Rect.Left);
+    const TRect b = BoxSegment(Text, ARow, FSel.Rect.Left, FSel.Rect.Right);
     const TRect c =
-        BoxSegment(Text, ARow, FSelArea.RightCol, FSelArea.RightCol + FGeometry.VisibleCols());
+        BoxSegment(Text, ARow, FSel.Rect.Right, FSel.Rect.Right + FGeometry.VisibleCols());
     segment(a.Left, a.Right, false);
     segment(b.Left, b.Right, true);
     segment(c.Left, W, false);
     return;
   }
   auto x = [&](int Col) { return std::max(L, L + (Col - FTopCol) * FGeometry.ColWidth()); };
-  const bool top = ARow == FSelArea.TopRow;
-  const bool bottom = ARow == FSelArea.BottomRow;
+  const bool top = ARow == FSel.Rect.Top;
+  const bool bottom = ARow == FSel.Rect.Bottom;
   if (top && bottom) {
-    segment(L, x(FSelArea.LeftCol), false);
-    segment(x(FSelArea.LeftCol), x(FSelArea.RightCol), true);
-    segment(x(FSelArea.RightCol), W, false);
+    segment(L, x(FSel.Rect.Left), false);
+    segment(x(FSel.Rect.Left), x(FSel.Rect.Right), true);
+    segment(x(FSel.Rect.Right), W, false);
   } else if (top) {
-    segment(L, x(FSelArea.LeftCol), false);
-    segment(x(FSelArea.LeftCol), W, true);
+    segment(L, x(FSel.Rect.Left), false);
+    segment(x(FSel.Rect.Left), W, true);
   } else if (bottom) {
-    segment(L, x(FSelArea.RightCol), true);
-    segment(x(FSelArea.RightCol), W, false);
+    segment(L, x(FSel.Rect.Right), true);
+    segment(x(FSel.Rect.Right), W, false);
   } else {
     segment(ARect.Left, ARect.Right, true);
   }
