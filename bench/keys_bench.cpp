@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "bench/mixed_text.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
@@ -23,29 +24,6 @@
 
 namespace tarn {
 namespace {
-
-// Mixed Japanese and ASCII lines of 40-200 cells, wrapped at 80.
-std::string MakeText(int Lines) {
-  static const char* const pieces[] = {
-      "\x82\xb1\x82\xea\x82\xcd",  // これは
-      "\x93\xfa\x96\x7b\x8c\xea",  // 日本語
-      "\x82\xcc",                  // の
-      "\x81\x41",                  // 、
-      "editor ",
-      "Shift_JIS ",
-      "\t",
-  };
-  std::mt19937 rng(42);
-  std::uniform_int_distribution<int> width(40, 200);
-  std::string text;
-  for (int i = 0; i < Lines; ++i) {
-    const int bytes = width(rng);
-    const size_t start = text.size();
-    while (text.size() - start < static_cast<size_t>(bytes)) text += pieces[rng() % 7];
-    text += "\r\n";
-  }
-  return text;
-}
 
 constexpr LPARAM kRepeat = 0x40000000;
 
@@ -67,7 +45,7 @@ struct TKeysEditor {
     Editor->Caret().FreeCaret = false;
     Editor->WrapOption().SetWrapByte(80);
     Editor->SetWordWrap(true);
-    Editor->Lines().SetText(MakeText(Lines));
+    Editor->Lines().SetText(bench::MakeMixedText(Lines));
     Editor->SetFocus();
   }
   ~TKeysEditor() { Editor.reset(); }

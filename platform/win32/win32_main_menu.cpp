@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/portable/exceptions.h"
+#include "platform/win32/win32_menu_items.h"
 #include "platform/win32/win32_window.h"
 #include "platform/window/platform.h"
 #include "platform/window/win_control.h"
@@ -72,11 +73,8 @@ void TMainMenu::Fill(HMENU Menu, const TMenuItem& Parent) {
       AppendMenuA(Menu, MF_SEPARATOR, 0, nullptr);
       continue;
     }
-    std::string text = item->Caption();
-    const std::string keys = ShortCutToText(item->ShortCut());
-    if (!keys.empty()) text += "\t" + keys;
-    UINT flags = MF_STRING | (item->Enabled() ? MF_ENABLED : MF_GRAYED) |
-                 (item->Checked() ? MF_CHECKED : MF_UNCHECKED);
+    const std::string text = MenuItemText(*item);
+    const UINT flags = MenuItemFlags(*item);
     if (item->Count() > 0 || Menu == FBar) {
       AppendMenuA(Menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(Submenu(*item)), text.c_str());
     } else {

@@ -4,6 +4,7 @@
 
 #include "platform/portable/exceptions.h"
 #include "platform/portable/finally.h"
+#include "platform/win32/win32_menu_items.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/window/popup_menu.h"
 
@@ -80,11 +81,8 @@ void TWin32PopupMenu::Fill(HMENU Menu, const TMenuItem& Parent) {
       AppendMenuA(Menu, MF_SEPARATOR, 0, nullptr);
       continue;
     }
-    std::string text = item->Caption();
-    const std::string keys = ShortCutToText(item->ShortCut());
-    if (!keys.empty()) text += "\t" + keys;
-    UINT flags = MF_STRING | (item->Enabled() ? MF_ENABLED : MF_GRAYED) |
-                 (item->Checked() ? MF_CHECKED : MF_UNCHECKED);
+    const std::string text = MenuItemText(*item);
+    const UINT flags = MenuItemFlags(*item);
     if (item->Count() > 0) {
       HMENU sub = CreatePopupMenu();
       FSubmenus[sub] = item;

@@ -9,42 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run_tool.h"
+#include "tests/support/dump_golden.h"
 
 namespace {
 
 using TRun = tarn::test::TToolRun;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tarn::test::ReadWholeFile;
+using tarn::test::TGoldenCase;
 
 TRun RunDump(const std::string& args) {
-  return tarn::test::RunShell(std::string("'") + TARN_BIN_DIR + "/tarn-dump' paint " + args);
+  return tarn::test::RunDumpCommand("paint", args);
 }
 
 const std::string kDir = std::string(TARN_SOURCE_DIR) + "/tests/dump_paint/";
 const std::string kFixture = "'" + kDir + "fixtures/sample.txt'";
 
-struct TGoldenCase {
-  const char* name;
-  std::string options;
-  const char* golden;
-};
-
 class DumpPaintGoldenTest : public testing::TestWithParam<TGoldenCase> {};
 
 TEST_P(DumpPaintGoldenTest, PrintsTheExpectedTrace) {
-  const TGoldenCase& c = GetParam();
-  TRun run = RunDump(c.options + " " + kFixture);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  const std::string expected = ReadFile(kDir + "golden/" + c.golden);
-  ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(run.out, expected);
+  tarn::test::ExpectGoldenRun("paint", kDir, GetParam(), kFixture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -59,11 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--cols 24 --rows 5 --color int=FF0000 --color dbcs=0000FF,FFFF00,b "
                     "--color window=EEEEEE --ret",
                     "colours.txt"}),
-    [](const testing::TestParamInfo<TGoldenCase>& info) {
-      std::string name;
-      for (const char* p = info.param.name; *p; ++p) name += *p == ' ' ? '_' : *p;
-      return name;
-    });
+    tarn::test::GoldenCaseName);
 
 // The "cell" lines after the line "after" (or of the whole output when
 // there is none).
@@ -92,7 +72,7 @@ TEST(DumpPaint, ATypedCharacterRepaintsItsRowsAndLeavesTheScreenOfAFullPaint) {
       EXPECT_TRUE(row == 1 || row == 2) << line;
     }
   // The same text painted whole.
-  std::string edited = ReadFile(kDir + "fixtures/sample.txt");
+  std::string edited = ReadWholeFile(kDir + "fixtures/sample.txt");
   edited.insert(edited.find("\r\n") + 4, "x");  // after the first character of row 1
   char path[] = "/tmp/tarn-dump-paint-XXXXXX";
   const int fd = mkstemp(path);

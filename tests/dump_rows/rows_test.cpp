@@ -9,42 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/run_tool.h"
+#include "tests/support/dump_golden.h"
 
 namespace {
 
 using TRun = tarn::test::TToolRun;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using tarn::test::ReadWholeFile;
+using tarn::test::TGoldenCase;
 
 TRun RunDump(const std::string& args) {
-  return tarn::test::RunShell(std::string("'") + TARN_BIN_DIR + "/tarn-dump' rows " + args);
+  return tarn::test::RunDumpCommand("rows", args);
 }
 
 const std::string kDir = std::string(TARN_SOURCE_DIR) + "/tests/dump_rows/";
 const std::string kFixture = "'" + kDir + "fixtures/sample.txt'";
 
-struct TGoldenCase {
-  const char* name;
-  std::string options;
-  const char* golden;
-};
-
 class DumpRowsGoldenTest : public testing::TestWithParam<TGoldenCase> {};
 
 TEST_P(DumpRowsGoldenTest, PrintsTheExpectedRows) {
-  const TGoldenCase& c = GetParam();
-  TRun run = RunDump(c.options + " " + kFixture);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.err, "");
-  const std::string expected = ReadFile(kDir + "golden/" + c.golden);
-  ASSERT_FALSE(expected.empty());
-  EXPECT_EQ(run.out, expected);
+  tarn::test::ExpectGoldenRun("rows", kDir, GetParam(), kFixture);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         TGoldenCase{"OptionsInAnyOrder", "--hang --leading --wrap 20 --word-break", "rules.txt"},
         // 5 is stored as 20 and a tab size of 5 as 4.
         TGoldenCase{"ClampedWidthAndTab", "--wrap 5 --follow-ret-mark --tab 5", "narrow.txt"}),
-    [](const testing::TestParamInfo<TGoldenCase>& info) { return info.param.name; });
+    tarn::test::GoldenCaseName);
 
 // A document loaded from an empty file has no rows at all.
 TEST(DumpRows, EmptyFileHasNoRows) {
