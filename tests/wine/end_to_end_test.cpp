@@ -63,6 +63,62 @@ TEST_F(ProgramStart, AnEucLfFileSavedUneditedKeepsEveryByte) {
   EXPECT_EQ(TScratchFolder::Read(file), euc);
 }
 
+// The visible editor of the program's window.
+HWND ActiveEditorWindow(HWND Main) {
+  struct TFind {
+    HWND Found = nullptr;
+  } find;
+  EnumChildWindows(
+      Main,
+      [](HWND Child, LPARAM Data) -> BOOL {
+        char name[64] = {};
+        GetClassNameA(Child, name, sizeof(name));
+        if (std::string(name) != "TEditor" || !IsWindowVisible(Child)) return TRUE;
+        reinterpret_cast<TFind*>(Data)->Found = Child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&find));
+  return find.Found;
+}
+
+// Bytes typed as the system delivers them to an ANSI window: one WM_CHAR
+// per byte, a double-byte character as its lead and trail bytes.
+void PostChars(HWND Editor, const std::string& Bytes) {
+  for (unsigned char c : Bytes) PostMessageA(Editor, WM_CHAR, c, 1);
+}
+
+TEST_F(ProgramStart, TextTypedIntoAnEucLfFileIsSavedAsEucLf) {
+  GTEST_SKIP() << "waits for the editor's WM_CHAR typing (editor/control/input/)";
+  const std::string euc = "abc \xb4\xc1\xbb\xfa\n\x8e\xb6\x8e\xc5 def\n\n\xa4\xa2\n";
+  const std::string file = Folder.Write("euc.txt", euc);
+  Start("\"" + file + "\"");
+  HWND main = WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  HWND editor = ActiveEditorWindow(main);
+  ASSERT_NE(editor, nullptr);
+  // ASCII, 漢 (Shift_JIS 8A BF) and ｶ (half-width, B6), typed at the start.
+  PostChars(editor, "Hi \x8a\xbf\xb6");
+  // Typed once the change mark shows.
+  bool typed = false;
+  for (int waited = 0; waited < 10000 && !typed; waited += 50) {
+    Sleep(50);
+    typed = RemoteTabCaptions(main) == TTexts{"euc.txt *"};
+  }
+  ASSERT_TRUE(typed) << "the typed characters did not arrive";
+  SetForegroundWindow(main);
+  PressCtrl('S');
+  const std::string expected = "Hi \xb4\xc1\x8e\xb6" + euc;  // in EUC, before the first line
+  bool saved = false;
+  for (int waited = 0; waited < 10000 && !saved; waited += 50) {
+    Sleep(50);
+    saved = TScratchFolder::Read(file) == expected;
+  }
+  EXPECT_TRUE(saved) << "Ctrl+S did not write the typed text";
+  EXPECT_EQ(RemoteTabCaptions(main), TTexts{"euc.txt"});
+  EXPECT_EQ(Close(main), 0u);
+  EXPECT_EQ(TScratchFolder::Read(file), expected);
+}
+
 TEST_F(ProgramStart, ASecondStartsFileBecomesATabOfTheFirst) {
   const std::string a = Folder.Write("a.txt", "a\r\n");
   const std::string b = Folder.Write("b.txt", "b\n");
