@@ -17,7 +17,11 @@ TDocumentTab::TDocumentTab(std::string Name, std::unique_ptr<TEditor> Editor)
   SetName(Name);
 }
 
-TDocumentTab::~TDocumentTab() = default;
+// The context menu is the window's, shared by every editor and outliving
+// this one: the editor lets go of it first.
+TDocumentTab::~TDocumentTab() {
+  if (FEditor) FEditor->SetPopupMenu(nullptr);
+}
 
 void TDocumentTab::SetName(const std::string& Value) {
   if (Value != FName) Untitled = false;

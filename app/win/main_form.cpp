@@ -203,7 +203,7 @@ std::unique_ptr<TEditor> TU1TarnMain::NewEditor() {
   e.SetVisible(false);  // SyncTabs shows the active one
   e.SetParent(&FPageControl);
   e.SetParentFont(false);
-  // pm_editor waits for the editor's popup-menu property.
+  e.SetPopupMenu(&FEditorMenu);  // the tab's document drops it before the editor goes
   e.OnCaretMoved = [this](TObject*) { NewEditorCaretMoved(); };
   e.OnChange = [this](TObject*) { NewEditorChange(); };
   e.OnSelectionChange = [this](TObject*, bool) { NewEditorChange(); };

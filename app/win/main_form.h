@@ -108,6 +108,11 @@ class TU1TarnMain : public TForm {
   void file_exitClick();
   void edit_undoClick();
   void edit_redoClick();
+  void edit_cutClick();
+  void edit_copyClick();
+  void edit_pasteClick();
+  void edit_deleteClick();
+  void edit_selectallClick();
   void edit_insertClick();
   void view_nextClick();
   void view_prevClick();

@@ -128,6 +128,35 @@ void TU1TarnMain::edit_redoClick() {
   NewEditorChange();
 }
 
+// The clipboard, deleting and selecting: the editor's operations (each a
+// no-op on a read-only editor but copying); the editor's own change and
+// selection events refresh the menus, the refresh here covers an operation
+// that changed nothing the editor reports.
+void TU1TarnMain::edit_cutClick() {
+  ActiveEditor().CutToClipboard();
+  NewEditorChange();
+}
+
+void TU1TarnMain::edit_copyClick() {
+  ActiveEditor().CopyToClipboard();
+}
+
+void TU1TarnMain::edit_pasteClick() {
+  ActiveEditor().PasteFromClipboard();
+  NewEditorChange();
+}
+
+void TU1TarnMain::edit_deleteClick() {
+  ActiveEditor().DeleteSelection();
+  NewEditorChange();
+}
+
+// SelectAll, then NewEditorSelectionChange.
+void TU1TarnMain::edit_selectallClick() {
+  ActiveEditor().SelectAll();
+  NewEditorChange();
+}
+
 void TU1TarnMain::edit_insertClick() {
   TEditor& editor = ActiveEditor();
   editor.SetOverwriteMode(!editor.OverwriteMode());

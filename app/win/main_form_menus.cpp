@@ -112,21 +112,16 @@ void TU1TarnMain::BuildMenus() {
   AddItem(e, "edit_redo", "やり直し(&R)", "Ctrl+Y", "やり直し|直前の操作をやり直します。",
           [this] { edit_redoClick(); });
   AddLine(e);
-  // The clipboard, deleting and selecting call the editor's operations once
-  // it has them: CutToClipboard, CopyToClipboard, PasteFromClipboard,
-  // DeleteSelection, SelectAll (then NewEditorSelectionChange).
   AddItem(e, "edit_cut", "切り取り(&T)", "Ctrl+X",
-          "切り取り|選択範囲を切り取ってクリップボードに移動します。",
-          Later);  // edit_cutClick: ActiveEditor().CutToClipboard()
+          "切り取り|選択範囲を切り取ってクリップボードに移動します。", [this] { edit_cutClick(); });
   AddItem(e, "edit_copy", "コピー(&C)", "Ctrl+C", "コピー|選択範囲をクリップボードにコピーします。",
-          Later);  // edit_copyClick: ActiveEditor().CopyToClipboard()
+          [this] { edit_copyClick(); });
   AddItem(e, "edit_paste", "貼り付け(&P)", "Ctrl+V",
-          "貼り付け|クリップボードの内容を貼り付けます。",
-          Later);  // edit_pasteClick: ActiveEditor().PasteFromClipboard()
+          "貼り付け|クリップボードの内容を貼り付けます。", [this] { edit_pasteClick(); });
   AddItem(e, "edit_delete", "削除(&L)", "", "選択範囲を削除します。",
-          Later);  // edit_deleteClick: ActiveEditor().DeleteSelection()
+          [this] { edit_deleteClick(); });
   AddItem(e, "edit_selectall", "すべて選択(&A)", "Ctrl+A", "ファイル全体を選択します。",
-          Later);  // edit_selectallClick: ActiveEditor().SelectAll()
+          [this] { edit_selectallClick(); });
   AddLine(e);
   AddItem(e, "edit_search", "検索・置換(&F)...", "Ctrl+F",
           "検索・置換|指定された文字列の検索/置換を行います。",
@@ -143,12 +138,12 @@ void TU1TarnMain::BuildMenus() {
   AddLine(e);
   AddItem(e, "edit_datetime", "日付と時刻(&D)", "F5", "現在の日付と時刻を挿入します。",
           Later);  // edit_datetimeClick: inserting the date and time
-  AddItem(e, "edit_copy2", "Dummy Copy", "Ctrl+Insert", "",
-          Later)  // edit_copyClick
-      ->SetVisible(false);
-  AddItem(e, "edit_paste2", "Dummy Paste", "Shift+Insert", "",
-          Later)  // edit_pasteClick
-      ->SetVisible(false);
+  AddItem(e, "edit_copy2", "Dummy Copy", "Ctrl+Insert", "", [this] {
+    edit_copyClick();
+  })->SetVisible(false);
+  AddItem(e, "edit_paste2", "Dummy Paste", "Shift+Insert", "", [this] {
+    edit_pasteClick();
+  })->SetVisible(false);
   AddItem(e, "edit_insert", "Dummy Insert", "Insert", "", [this] {
     edit_insertClick();
   })->SetVisible(false);

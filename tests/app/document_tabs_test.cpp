@@ -4,10 +4,12 @@
 #include "app/core/document_tabs.h"
 
 #include <memory>
+#include <vector>
 
 #include "app_fixture.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
+#include "platform/window/popup_menu.h"
 
 namespace tarn::testing {
 namespace {
@@ -248,6 +250,46 @@ TEST_F(DocumentTabs, TextAfterTheFirstEofByteIsLeftOutAndTheUserToldUnlessOnlyIt
       EXPECT_EQ(told[0].rfind(std::string(c.Name) + " は 0x1A", 0), 0u);
     }
   }
+}
+
+}  // namespace
+}  // namespace tarn::testing
+
+namespace tarn::testing {
+namespace {
+
+// An editor that notes, as it goes, whether it still held a context menu.
+class TMenuEditor : public TEditor {
+ public:
+  TMenuEditor(TCreation Key, std::vector<TPopupMenu*>& Held) : TEditor(Key), FHeld(Held) {}
+  ~TMenuEditor() override { FHeld.push_back(PopupMenu()); }
+
+ private:
+  std::vector<TPopupMenu*>& FHeld;
+};
+
+// The window's one context menu is given to every editor and outlives them
+// all: each editor lets go of it before it goes, however its tab goes.
+TEST_F(AppTest, AnEditorGoesWithoutTheSharedContextMenu) {
+  TPopupMenu shared;
+  std::vector<TPopupMenu*> held;
+  auto tabs = std::make_unique<TDocumentTabs>([&] {
+    std::unique_ptr<TEditor> editor = TEditor::Create<TMenuEditor>(held);
+    editor->SetPopupMenu(&shared);
+    return editor;
+  });
+  tabs->OpenDocument(kUntitledName);
+  tabs->OpenDocument(kUntitledName);
+  ASSERT_EQ(tabs->Tab(0).Editor().PopupMenu(), &shared);
+
+  tabs->Delete(0);  // closed
+  ASSERT_EQ(held.size(), 1u);
+  EXPECT_EQ(held[0], nullptr);
+
+  tabs->OpenDocument(kUntitledName);
+  tabs.reset();  // the window going: every remaining editor
+  ASSERT_EQ(held.size(), 3u);
+  for (TPopupMenu* menu : held) EXPECT_EQ(menu, nullptr);
 }
 
 }  // namespace
