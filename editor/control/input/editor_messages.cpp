@@ -33,6 +33,15 @@ void TEditor::WndProc(TMessage& Message) {
     case WM_KEYUP:
       HandleKeyUp(Message);
       return;
+    case WM_CHAR:
+      HandleChar(Message);
+      return;
+    case WM_IME_COMPOSITION:
+      HandleImeComposition(Message);
+      return;
+    case WM_IME_NOTIFY:
+      HandleImeNotify(Message);
+      return;
     case WM_GETDLGCODE:
       HandleGetDlgCode(Message);
       return;
@@ -103,6 +112,8 @@ void TEditor::HandleSetFocus(TMessage& Message) {
 
 void TEditor::HandleKillFocus(TMessage& Message) {
   TCustomControl::WndProc(Message);
+  // The candidate window goes with the focus; its hide ends here.
+  SetCandidateOpen(false);
   HideCaretIfShown();
   DestroySystemCaret();
   // The caret no longer exists; the focus has already moved, so the hiding
