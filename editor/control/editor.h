@@ -687,6 +687,12 @@ class TEditor : public TCustomControl,
   int FImeCharSkip = 0;
   unsigned char FHeldLead = 0;
   bool FCandidateOpen = false;
+  void HandleLeftButtonUp(TMessage& Message);
+  // WM_CANCELMODE, WM_KILLFOCUS and WM_CAPTURECHANGED.
+  void HandleMouseLost(TMessage& Message);
+  void EndMouseSelection();
+  // Set while the editor's own button-up gives up the capture.
+  bool FReleasingCapture = false;
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;

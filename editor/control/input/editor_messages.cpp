@@ -18,7 +18,9 @@ void TEditor::WndProc(TMessage& Message) {
       HandleSetFocus(Message);
       return;
     case WM_KILLFOCUS:
-      HandleKillFocus(Message);
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+      HandleMouseLost(Message);
       return;
     case WM_VSCROLL:
       HandleScroll(Message, SB_VERT);
@@ -53,6 +55,9 @@ void TEditor::WndProc(TMessage& Message) {
       return;
     case WM_MOUSEMOVE:
       HandleMouseMove(Message);
+      return;
+    case WM_LBUTTONUP:
+      HandleLeftButtonUp(Message);
       return;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:

@@ -23,6 +23,12 @@ void TEditor::HandleKeyDown(TMessage& Message) {
     Message.Result = 0;
     return;
   }
+  // While the selection is dragged Ctrl switches to copying and Escape
+  // cancels, before the key's own handling.
+  if (Message.Msg == WM_KEYDOWN && FSelection.Dragging()) {
+    if (Message.WParam == VK_CONTROL) SelDragCtrl(true);
+    if (Message.WParam == VK_ESCAPE) SelDragEscape();
+  }
   // OnKeyDown first; a cancelled key arrives here as 0.
   TCustomControl::WndProc(Message);
   if (Message.Msg != WM_KEYDOWN) return;
@@ -156,6 +162,7 @@ void TEditor::PageMove(int Delta) {
 }
 
 void TEditor::HandleKeyUp(TMessage& Message) {
+  if (Message.WParam == VK_CONTROL) SelDragCtrl(false);
   TCustomControl::WndProc(Message);  // OnKeyUp
   FCaretState.KeyRepeating = false;
   // The composition window comes to where the repeated moves ended.
