@@ -458,6 +458,15 @@ class TEditor : public TCustomControl,
   uint8_t CursorKind() const { return FCursorKind; }
   void SetCursorKind(uint8_t Kind);
 
+  // ===== Keys wiring: characters, input method, selecting by keys and mouse =
+  // The WM_CHARs still to be skipped as the echo of an inserted
+  // input-method result.
+  int ImeCharSkip() const { return FImeCharSkip; }
+  // A lead byte typed alone, waiting for its trail byte (0 for none).
+  unsigned char HeldLeadByte() const { return FHeldLead; }
+  // The caret is hidden for an open candidate window.
+  bool CandidateOpen() const { return FCandidateOpen; }
+
   // ===== Text painting: rows, tokens, selection, marks, repaint after changes =
   // Paints what Clip touches of the corner, the ruler, the left bar and the
   // text rows (only while showing). Selection repaints call it directly.
@@ -667,6 +676,23 @@ class TEditor : public TCustomControl,
   int FMouseDownX = 0;
   int FMouseDownY = 0;
   uint8_t FCursorKind = 0;
+
+  // ----- Keys wiring (input/): characters, input method, selection ---------
+  void HandleChar(TMessage& Message);
+  // Typed text at the caret unless ReadOnly, the composition window first.
+  void TypeText(const std::string& Text);
+  void HandleImeComposition(TMessage& Message);
+  void HandleImeNotify(TMessage& Message);
+  void SetCandidateOpen(bool Open);
+  int FImeCharSkip = 0;
+  unsigned char FHeldLead = 0;
+  bool FCandidateOpen = false;
+  void HandleLeftButtonUp(TMessage& Message);
+  // WM_CANCELMODE, WM_KILLFOCUS and WM_CAPTURECHANGED.
+  void HandleMouseLost(TMessage& Message);
+  void EndMouseSelection();
+  // Set while the editor's own button-up gives up the capture.
+  bool FReleasingCapture = false;
 
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;

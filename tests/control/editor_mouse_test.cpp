@@ -192,7 +192,9 @@ TEST_F(EditorMouse, KeysCharactersAndOtherButtonsWaitForTheRelease) {
 
   Window(*Editor).Send(WM_KEYDOWN, VK_DOWN, 1);
   Window(*Editor).Send(WM_CHAR, 'a', 1);
-  EXPECT_EQ(Place(), (TPoint{1, 3}));
+  // After the release the key moves the caret and the character goes in.
+  EXPECT_EQ(Place(), (TPoint{2, 3}));
+  EXPECT_EQ(Editor->RowString(3), "ra3");
   EXPECT_EQ(presses, 1);
   Send(WM_LBUTTONDBLCLK, XOf(3), YOf(3), MK_LBUTTON);
   EXPECT_EQ(doubles, 1) << "a double click of its own is not busy";

@@ -18,7 +18,9 @@ void TEditor::WndProc(TMessage& Message) {
       HandleSetFocus(Message);
       return;
     case WM_KILLFOCUS:
-      HandleKillFocus(Message);
+    case WM_CANCELMODE:
+    case WM_CAPTURECHANGED:
+      HandleMouseLost(Message);
       return;
     case WM_VSCROLL:
       HandleScroll(Message, SB_VERT);
@@ -33,6 +35,15 @@ void TEditor::WndProc(TMessage& Message) {
     case WM_KEYUP:
       HandleKeyUp(Message);
       return;
+    case WM_CHAR:
+      HandleChar(Message);
+      return;
+    case WM_IME_COMPOSITION:
+      HandleImeComposition(Message);
+      return;
+    case WM_IME_NOTIFY:
+      HandleImeNotify(Message);
+      return;
     case WM_GETDLGCODE:
       HandleGetDlgCode(Message);
       return;
@@ -44,6 +55,9 @@ void TEditor::WndProc(TMessage& Message) {
       return;
     case WM_MOUSEMOVE:
       HandleMouseMove(Message);
+      return;
+    case WM_LBUTTONUP:
+      HandleLeftButtonUp(Message);
       return;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
@@ -103,6 +117,8 @@ void TEditor::HandleSetFocus(TMessage& Message) {
 
 void TEditor::HandleKillFocus(TMessage& Message) {
   TCustomControl::WndProc(Message);
+  // The candidate window goes with the focus; its hide ends here.
+  SetCandidateOpen(false);
   HideCaretIfShown();
   DestroySystemCaret();
   // The caret no longer exists; the focus has already moved, so the hiding

@@ -1,7 +1,8 @@
 // TEditor: WM_KEYDOWN, WM_KEYUP and WM_GETDLGCODE. The key table binds the
-// eight caret keys, each with and without Ctrl; auto-repeated vertical
-// moves that leave the view go two rows at a time; the composition window
-// waits for the key to be released. Every other key is left to the host.
+// eight caret keys, each with and without Ctrl, with Shift selecting, and
+// Delete; auto-repeated vertical moves that leave the view go two rows at a
+// time; the composition window waits for the key to be released. Every
+// other key is left to the host.
 #include <algorithm>
 
 #include "editor/control/editor.h"
@@ -22,6 +23,12 @@ void TEditor::HandleKeyDown(TMessage& Message) {
     Message.Result = 0;
     return;
   }
+  // While the selection is dragged Ctrl switches to copying and Escape
+  // cancels, before the key's own handling.
+  if (Message.Msg == WM_KEYDOWN && FSelection.Dragging()) {
+    if (Message.WParam == VK_CONTROL) SelDragCtrl(true);
+    if (Message.WParam == VK_ESCAPE) SelDragEscape();
+  }
   // OnKeyDown first; a cancelled key arrives here as 0.
   TCustomControl::WndProc(Message);
   if (Message.Msg != WM_KEYDOWN) return;
@@ -38,15 +45,21 @@ void TEditor::HandleKeyDown(TMessage& Message) {
     case VK_RIGHT:
     case VK_DOWN: {
       const bool extend = (shift & ssShift) != 0;
-      // Shift extends a selection from the caret: before the move the
-      // selection piece places its anchor (StartSelection unless Selected),
-      // after it UpdateSelection. Any other caret key ends the selection.
+      // Shift extends a selection from the caret: the anchor goes down
+      // before the move, the selection follows after it. Any other caret
+      // key ends the selection.
+      if (extend && !Selected()) StartSelection();
       if (!extend && Selected()) CancelSelection();
       MoveByKey(key, (shift & ssCtrl) != 0);
+      if (extend) UpdateSelection();
       Message.Result = 0;
       return;
     }
-    // The editing keys (Delete) join here with the editing piece.
+    case VK_DELETE:
+      // With a selection it deletes the selection; Shift changes nothing.
+      if (!FReadOnly) DeleteEdit();
+      Message.Result = 0;
+      return;
     default:
       return;  // not the editor's
   }
@@ -149,6 +162,7 @@ void TEditor::PageMove(int Delta) {
 }
 
 void TEditor::HandleKeyUp(TMessage& Message) {
+  if (Message.WParam == VK_CONTROL) SelDragCtrl(false);
   TCustomControl::WndProc(Message);  // OnKeyUp
   FCaretState.KeyRepeating = false;
   // The composition window comes to where the repeated moves ended.
