@@ -99,7 +99,6 @@ void PostChars(HWND Editor, const std::string& Bytes) {
 }
 
 TEST_F(ProgramStart, TextTypedIntoAnEucLfFileIsSavedAsEucLf) {
-  GTEST_SKIP() << "waits for the editor's WM_CHAR typing (editor/control/input/)";
   const std::string euc = "abc \xb4\xc1\xbb\xfa\n\x8e\xb6\x8e\xc5 def\n\n\xa4\xa2\n";
   const std::string file = Folder.Write("euc.txt", euc);
   Start("\"" + file + "\"");
