@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "bench/mixed_text.h"
+#include "bench/editor_on_form.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
@@ -23,30 +23,7 @@
 namespace tarn {
 namespace {
 
-// A focused editor on a headless form, its document wrapped at 80.
-struct TEditorOnForm {
-  THeadlessPlatform Headless;
-  TPlatformScope Scope{Headless};
-  TForm Form;
-  std::unique_ptr<TEditor> Editor;
-
-  TEditorOnForm(int Lines, bool Focused) {
-    Form.SetBounds(0, 0, 800, 600);
-    Form.Show();
-    Form.HandleNeeded();
-    Editor = std::make_unique<TEditor>();
-    Editor->Font().SetHeight(-16);
-    Editor->SetScrollBars(ssVertical);
-    Editor->SetBounds(0, 0, 780, 580);
-    Editor->SetParent(&Form);
-    Editor->Caret().FreeCaret = false;
-    Editor->WrapOption().SetWrapByte(80);
-    Editor->SetWordWrap(true);
-    Editor->Lines().SetText(bench::MakeMixedText(Lines));
-    if (Focused) Editor->SetFocus();
-  }
-  ~TEditorOnForm() { Editor.reset(); }
-};
+using bench::TEditorOnForm;
 
 void MoveWithStatus(benchmark::State& State, int Lines, bool Focused) {
   TEditorOnForm f(Lines, Focused);

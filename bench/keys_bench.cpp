@@ -14,7 +14,7 @@
 #include <random>
 #include <string>
 
-#include "bench/mixed_text.h"
+#include "bench/editor_on_form.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
@@ -27,28 +27,9 @@ namespace {
 
 constexpr LPARAM kRepeat = 0x40000000;
 
-struct TKeysEditor {
-  THeadlessPlatform Headless;
-  TPlatformScope Scope{Headless};
-  TForm Form;
-  std::unique_ptr<TEditor> Editor;
-
-  explicit TKeysEditor(int Lines) {
-    Form.SetBounds(0, 0, 800, 600);
-    Form.Show();
-    Form.HandleNeeded();
-    Editor = std::make_unique<TEditor>();
-    Editor->Font().SetHeight(-16);
-    Editor->SetScrollBars(ssVertical);
-    Editor->SetBounds(0, 0, 780, 580);
-    Editor->SetParent(&Form);
-    Editor->Caret().FreeCaret = false;
-    Editor->WrapOption().SetWrapByte(80);
-    Editor->SetWordWrap(true);
-    Editor->Lines().SetText(bench::MakeMixedText(Lines));
-    Editor->SetFocus();
-  }
-  ~TKeysEditor() { Editor.reset(); }
+// A focused editor on a headless form.
+struct TKeysEditor : bench::TEditorOnForm {
+  explicit TKeysEditor(int Lines) : TEditorOnForm(Lines, true) {}
 
   void Key(uint16_t VirtualKey, LPARAM Data = 1) { Editor->Perform(WM_KEYDOWN, VirtualKey, Data); }
   void CtrlKey(uint16_t VirtualKey) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/text/lead_bytes.h"
 #include "editor/model/pointer_string_list.h"
 #include "editor/model/wrap.h"
+#include "editor/text/lead_bytes.h"
 
 namespace tarn {
 namespace {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/text/end_kind.h"
 #include "tools/common/tool_io.h"
 
 namespace tarn::dump {
@@ -33,5 +34,19 @@ int Fail(const std::string& message);
 std::string Hex(const std::string& bytes);
 // The same, printed (tool::Print) without building the whole string.
 void PrintHex(std::string_view bytes);
+
+// A row's end kind as the dumps print it: break, wrapped, end, none.
+inline const char* EndKindName(TEndKind Kind) {
+  switch (Kind) {
+    case ekLineBreak:
+      return "break";
+    case ekWrapped:
+      return "wrapped";
+    case ekEndOfText:
+      return "end";
+    default:
+      return "none";
+  }
+}
 
 }  // namespace tarn::dump

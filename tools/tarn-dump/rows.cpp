@@ -14,19 +14,6 @@
 namespace tarn::dump {
 namespace {
 
-const char* EndKindName(TEndKind Kind) {
-  switch (Kind) {
-    case ekLineBreak:
-      return "break";
-    case ekWrapped:
-      return "wrapped";
-    case ekEndOfText:
-      return "end";
-    default:
-      return "none";
-  }
-}
-
 // Prints any row list, wherever its rows came from.
 void PrintRows(const TPointerStringList& Rows) {
   for (int i = 0; i < Rows.Count(); ++i) {

@@ -246,19 +246,6 @@ std::string ApplySetting(TEditor& Editor, const std::string& Name, const std::st
   return "unknown setting " + Name;
 }
 
-const char* EndKindName(TEndKind Kind) {
-  switch (Kind) {
-    case ekLineBreak:
-      return "break";
-    case ekWrapped:
-      return "wrapped";
-    case ekEndOfText:
-      return "end";
-    default:
-      return "none";
-  }
-}
-
 void PrintState(TEditor& Editor) {
   tool::Print(" caret ");
   tool::PrintNumber(Editor.Row());
