@@ -85,7 +85,8 @@ TRun RunTool(const std::vector<std::string>& Argv, TOut Out, rlim_t AddressSpace
 const std::string kJconv = TARN_BIN_DIR "/jconv";
 const std::string kDump = TARN_BIN_DIR "/tarn-dump";
 
-// Every tool and subcommand that reads a file, with FILE standing for it.
+// Every tool and subcommand that reads a file, with FILE standing for it
+// (and SCRIPT for a script of steps that print).
 const std::vector<std::vector<std::string>>& Commands() {
   static const std::vector<std::vector<std::string>> commands = {
       {kJconv, "FILE"},
@@ -96,13 +97,17 @@ const std::vector<std::vector<std::string>>& Commands() {
       {kDump, "text", "FILE"},
       {kDump, "tokens", "FILE"},
       {kDump, "search", "--down", "a", "FILE"},
+      {kDump, "script", "SCRIPT", "FILE"},
   };
   return commands;
 }
 
-std::vector<std::string> With(std::vector<std::string> Command, const std::string& File) {
-  for (std::string& a : Command)
+std::vector<std::string> With(std::vector<std::string> Command, const std::string& File,
+                              const std::string& Script) {
+  for (std::string& a : Command) {
     if (a == "FILE") a = File;
+    if (a == "SCRIPT") a = Script;
+  }
   return Command;
 }
 
@@ -127,16 +132,18 @@ class ToolFailures : public testing::Test {
     fs::create_directories(dir_);
     // Enough lines and tokens that every command has output; "a" is found.
     std::ofstream(dir_ / "in.txt", std::ios::binary) << "a b \"c\" 12\r\n\x82\xa0 x\ny\r";
+    std::ofstream(dir_ / "steps.txt", std::ios::binary) << "key END\nchar \"x\"\n";
   }
   void TearDown() override { fs::remove_all(dir_); }
   std::string Input() const { return (dir_ / "in.txt").string(); }
+  std::string Script() const { return (dir_ / "steps.txt").string(); }
 
   fs::path dir_;
 };
 
 TEST_F(ToolFailures, TheInputIsFineWhenTheOutputIsWritable) {
   for (const auto& command : Commands()) {
-    const TRun run = RunTool(With(command, Input()), TOut::Null);
+    const TRun run = RunTool(With(command, Input(), Script()), TOut::Null);
     EXPECT_EQ(run.status, 0) << Name(command) << ": " << run.err;
     EXPECT_EQ(run.err, "") << Name(command);
   }
@@ -144,13 +151,14 @@ TEST_F(ToolFailures, TheInputIsFineWhenTheOutputIsWritable) {
 
 TEST_F(ToolFailures, AFullDeviceIsAFailure) {
   for (const auto& command : Commands())
-    ExpectOneLine(RunTool(With(command, Input()), TOut::FullDevice), Name(command),
+    ExpectOneLine(RunTool(With(command, Input(), Script()), TOut::FullDevice), Name(command),
                   "No space left on device");
 }
 
 TEST_F(ToolFailures, APipeNobodyReadsIsAFailure) {
   for (const auto& command : Commands())
-    ExpectOneLine(RunTool(With(command, Input()), TOut::ClosedPipe), Name(command), "Broken pipe");
+    ExpectOneLine(RunTool(With(command, Input(), Script()), TOut::ClosedPipe), Name(command),
+                  "Broken pipe");
 }
 
 // Reading this process's memory file from its start fails with EIO: a real
@@ -158,7 +166,7 @@ TEST_F(ToolFailures, APipeNobodyReadsIsAFailure) {
 // through the stream's error flag.
 TEST_F(ToolFailures, AReadErrorIsAFailureNotTheEndOfTheText) {
   for (const auto& command : Commands())
-    ExpectOneLine(RunTool(With(command, "/proc/self/mem"), TOut::Null), Name(command),
+    ExpectOneLine(RunTool(With(command, "/proc/self/mem", Script()), TOut::Null), Name(command),
                   "Input/output error");
 }
 
@@ -172,8 +180,8 @@ TEST_F(ToolFailures, RunningOutOfMemoryIsAFailure) {
   std::ofstream(big, std::ios::binary).close();
   fs::resize_file(big, std::uintmax_t{1} << 30);
   for (const auto& command : Commands())
-    ExpectOneLine(RunTool(With(command, big), TOut::Null, rlim_t{256} << 20), Name(command),
-                  "not enough memory");
+    ExpectOneLine(RunTool(With(command, big, Script()), TOut::Null, rlim_t{256} << 20),
+                  Name(command), "not enough memory");
 #endif
 }
 
