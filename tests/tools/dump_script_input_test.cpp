@@ -1,9 +1,10 @@
 // tarn-dump script, run as a program, with the input steps: golden runs of
 // keys, characters, the input method, the mouse, the scroll bars, the
 // wheel, window messages and the context menu (script/steps/ on
-// script/fixtures/, against script/golden/), and the refusals of bad input
-// steps. With TARN_WRITE_GOLDEN=1 in the environment the runs write their
-// golden files instead, to be read through before they are committed.
+// script/fixtures/, against script/golden/), a thumb position past 16 bits,
+// and the refusals of bad input steps. With TARN_WRITE_GOLDEN=1 in the
+// environment the runs write their golden files instead, to be read
+// through before they are committed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -80,14 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
         TScriptRun{"Menu", "--rows 5 --cols 30", "menu.script", "three_rows.txt", "menu.txt"}),
     [](const testing::TestParamInfo<TScriptRun>& Info) { return std::string(Info.param.Name); });
 
-class ScriptInputRefusals : public testing::Test {
+class ScriptInputRun : public testing::Test {
  protected:
-  ScriptInputRefusals() {
+  ScriptInputRun() {
     Dir = testing::TempDir() + "dump_script_input_" + std::to_string(getpid()) + "/";
     tarn::test::RunShell("mkdir -p '" + Dir + "'");
     std::ofstream(Dir + "text.txt", std::ios::binary) << "ab\r\n";
   }
-  ~ScriptInputRefusals() override { tarn::test::RunShell("rm -rf '" + Dir + "'"); }
+  ~ScriptInputRun() override { tarn::test::RunShell("rm -rf '" + Dir + "'"); }
+  void WriteText(const std::string& Bytes) {
+    std::ofstream(Dir + "text.txt", std::ios::binary) << Bytes;
+  }
   TToolRun Run(const std::string& Script, const std::string& Options = "") {
     std::ofstream(Dir + "script.txt", std::ios::binary) << Script;
     return tarn::test::RunDumpCommand("script",
@@ -96,7 +100,7 @@ class ScriptInputRefusals : public testing::Test {
   std::string Dir;
 };
 
-TEST_F(ScriptInputRefusals, BadInputStepsAreRefusedBeforeAnythingRuns) {
+TEST_F(ScriptInputRun, BadInputStepsAreRefusedBeforeAnythingRuns) {
   const struct {
     std::string Script, Error;
   } cases[] = {
@@ -138,7 +142,7 @@ TEST_F(ScriptInputRefusals, BadInputStepsAreRefusedBeforeAnythingRuns) {
   }
 }
 
-TEST_F(ScriptInputRefusals, BadSettingsOnTheCommandLineAreRefused) {
+TEST_F(ScriptInputRun, BadSettingsOnTheCommandLineAreRefused) {
   for (const char* option : {"--set Bogus 1", "--set ScrollBars 1", "--set WantReturns x"}) {
     SCOPED_TRACE(option);
     const TToolRun run = Run("key A\n", option);
@@ -147,6 +151,24 @@ TEST_F(ScriptInputRefusals, BadSettingsOnTheCommandLineAreRefused) {
     EXPECT_EQ(run.err.find("tarn-dump: script: "), 0u) << run.err;
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
   }
+}
+
+// The vertical thumb's position travels in the message's 16 bits and in
+// full as the bar's tracking position, which is the one that counts.
+TEST_F(ScriptInputRun, TheVerticalThumbGoesPastSixteenBits) {
+  std::string text;
+  for (int i = 0; i < 70000; ++i) text += "r\r\n";
+  WriteText(text);
+  const TToolRun run =
+      Run("scroll vert 5 69000\nscroll vert 4 65536\n",
+          "--rows 20 --cols 40 --set ScrollBars ssVertical --out '" + Dir + "out.txt'");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out,
+            "geometry 19 2 8 16\n"
+            "1 scroll caret 0 0 sel none start 0 length 0 undo 0 0 modified 0 top 69000 0 "
+            "cursor 0 drag 0\n"
+            "2 scroll caret 0 0 sel none start 0 length 0 undo 0 0 modified 0 top 65536 0 "
+            "cursor 0 drag 0\n");
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ class TWheelForm : public TForm {
 
 struct TScriptCommand {
   // The words after the name: N a number, S a string in double quotes, W a
-  // bare word; Optional the same for those that may follow.
+  // bare word, A any word (the command's Check reads it); Optional the same
+  // for those that may follow.
   std::string Args;
   std::string Optional;
   // The bare words accepted after the arguments, in any order.

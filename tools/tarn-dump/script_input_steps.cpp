@@ -11,7 +11,9 @@
 //   ime "TEXT"                                  TEXT as the input context's
 //       result, WM_IME_COMPOSITION with GCS_RESULTSTR
 //   mouse down|move|up|dblclick|right X Y [+shift] [+ctrl]
-//       client pixels; right is a press and a release of the right button
+//       client pixels, negative ones too; dblclick is the second press of a
+//       double click (WM_LBUTTONDBLCLK), released by an up like a press;
+//       right is a press and a release of the right button
 //   wheel N                                     WM_MOUSEWHEEL, delta N
 //   scroll vert|horz CODE [POS]                 WM_VSCROLL / WM_HSCROLL;
 //       a thumb code sets the bar's tracking position to POS as well
