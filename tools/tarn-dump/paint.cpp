@@ -132,9 +132,14 @@ int Main(const std::vector<std::string>& args) {
     AppendPaintCalls(*editor, window.Surface().Calls(), editor->MarkLog, lines);
     AppendLeftbarLines(*editor, window.Surface().Calls(), lines);
     for (const TScrollCall& s : window.Scrolls()) {
+      // The area that moved: the scroll and clip rectangles, the whole
+      // window for either one not given.
+      const TRect client = Rect(0, 0, editor->ClientWidth(), editor->ClientHeight());
+      const TRect area =
+          IntersectRect(s.HasScroll ? s.Scroll : client, s.HasClip ? s.Clip : client);
       lines.push_back("scroll\t" + std::to_string(s.DX) + "\t" + std::to_string(s.DY) + "\t" +
-                      std::to_string(s.Clip.Left) + "," + std::to_string(s.Clip.Top) + "," +
-                      std::to_string(s.Clip.Right) + "," + std::to_string(s.Clip.Bottom));
+                      std::to_string(area.Left) + "," + std::to_string(area.Top) + "," +
+                      std::to_string(area.Right) + "," + std::to_string(area.Bottom));
       cells.Scroll(s);
     }
     AppendTopLines(*editor, window.Surface(), lines);
