@@ -5,6 +5,9 @@
 // columns and R visible rows (80 x 25 by default), painted twice (the lazy
 // tokenizer states settle) and the second paint printed: the geometry, the
 // text, fill and mark lines, the left bar, the top band, the cells.
+// --color NAME=FG[,BG[,STYLE]] takes a colour class in lower case, window,
+// eof, ret, underline, ruler-mark (FG only), ruler, leftbar (FG and BG) or
+// bracketN, the Nth --bracket item counted from 0.
 // With --type (TEXT inserted at the caret by one ReplaceRows) or --scroll
 // (the top row moved by N), a line "after" follows with that repaint's
 // lines, a "scroll DX DY L,T,R,B" line per window scroll, and the top band

@@ -1,5 +1,6 @@
 #include "tools/tarn-dump/paint_bands.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "editor/control/editor.h"

@@ -182,10 +182,11 @@ bool ParsePaintOptions(const std::vector<std::string>& Args, TPaintOptions& O, s
   const TNumber numbers[] = {
       {"--cols", &O.Cols, 1, 1000},
       {"--rows", &O.Rows, 1, 200},
-      // As the settings take them: a gauge of 8 or 10 columns, 1 to 8 digits.
+      // The ranges of GaugeRange (9 is rounded down to 8) and Leftbar.Column.
       {"--gauge", &O.Gauge, 8, 10},
       {"--digits", &O.Digits, 1, 8},
-      // Any number; the settings clamp them (no wrapping, the tab kept below 1).
+      // Any number: a wrap or tab below 1 leaves the editor's own, the
+      // setters clamp the others.
       {"--wrap", &O.Wrap, kNoLimit.first, kNoLimit.second},
       {"--tab", &O.Tab, kNoLimit.first, kNoLimit.second},
       {"--scroll", &O.Scroll, kNoLimit.first, kNoLimit.second},
