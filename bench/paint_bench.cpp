@@ -1,5 +1,5 @@
 // Painting on the headless backend, recording the calls without filling
-// pixels (window scrolls still move them), 80 columns, ruler and left bar
+// pixels (window scrolls move none either), 80 columns, ruler and left bar
 // on. The counter "rows" is the rows a repaint drew.
 //   Paint/TypeChar: a character typed into a visible row of a 1,000,000-row
 //     document, repaint included; baseline: the same ReplaceRows on an
@@ -69,7 +69,7 @@ struct TPaintBench {
     Editor->Lines().SetText(Lines(LineCount));
     if (Window) {
       Paint();
-      // Record-only from here: the calls are kept, no pixel is filled.
+      // Record-only from here: the calls are kept, no pixel is filled or moved.
       this->Window().Surface().SetShowing(false);
     }
   }

@@ -59,8 +59,11 @@ class THeadlessSurface : public TDrawSurface {
 
   // Limits drawing to a paint rectangle; null lifts the limit.
   void SetPaintClip(const TRect* Clip);
-  // While false, calls are recorded as suppressed and change no pixel.
+  // While false, calls are recorded as suppressed and change no pixel. A
+  // visible window whose surface does not show records without pixels (the
+  // record-only mode of benchmarks): its scrolls move no pixels either.
   void SetShowing(bool Showing) { FShowing = Showing; }
+  bool Showing() const { return FShowing; }
   // The raw pixel, kInvalidColorRef outside.
   TColorRef PixelAt(int X, int Y) const;
   // Writes a pixel without recording a call (the system moving window contents).

@@ -20,7 +20,9 @@
 // creating it visible, or growing it invalidates: the whole window when its class has CS_HREDRAW /
 // CS_VREDRAW for the changed direction, else only the uncovered strips. The update region is kept
 // as rectangles; UpdateRect is their bound. Windows do not clip one another: overlapping siblings
-// and a parent under its children are all painted as if uncovered.
+// and a parent under its children are all painted as if uncovered. A scroll moves the pixels of
+// its area and the update region inside it; in record-only mode (the window shows, its surface
+// was switched off) it keeps the call and the rectangles but moves no pixels.
 #pragma once
 
 #include <map>
@@ -186,6 +188,8 @@ class THeadlessWindow : public TWindowHandle {
   // Sends WM_WINDOWPOSCHANGED after a bounds or frame change and invalidates what it uncovered.
   void Reposition(const TRect& OldClient);
   void AddUpdate(const TRect& Rect, bool Erase);
+  // The window contents inside Area moved by DX, DY, as a scroll does.
+  void MovePixels(const TRect& Area, int DX, int DY);
   void InvalidateWhole(bool Erase);
 
   THeadlessPlatform& FPlatform;

@@ -66,6 +66,23 @@ void THeadlessWindow::EraseBackground(WPARAM, TColorRef Color) {
   FSurface.Erase(Color);
 }
 
+void THeadlessWindow::MovePixels(const TRect& Area, int DX, int DY) {
+  // Each pixel of the area takes the one DX, DY before it, when that one
+  // lies in the area too; the others are uncovered and keep theirs.
+  const int w = Area.Width(), h = Area.Height();
+  std::vector<TColorRef> old(static_cast<std::size_t>(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      old[static_cast<std::size_t>(y) * w + x] = FSurface.PixelAt(Area.Left + x, Area.Top + y);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int sx = x - DX, sy = y - DY;
+      if (sx >= 0 && sy >= 0 && sx < w && sy < h)
+        FSurface.SetPixelRaw(Area.Left + x, Area.Top + y,
+                             old[static_cast<std::size_t>(sy) * w + sx]);
+    }
+}
+
 TRect THeadlessWindow::ScrollWindowEx(int DX, int DY, const TRect* Scroll, const TRect* Clip,
                                       uint32_t Flags) {
   TScrollCall call;
@@ -88,20 +105,9 @@ TRect THeadlessWindow::ScrollWindowEx(int DX, int DY, const TRect* Scroll, const
     return {};
   }
 
-  // Move the pixels: each pixel of the area takes the one DX, DY before it,
-  // when that one lies in the area too; the others are uncovered.
-  const int w = area.Width(), h = area.Height();
-  std::vector<TColorRef> old(static_cast<std::size_t>(w) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      old[static_cast<std::size_t>(y) * w + x] = FSurface.PixelAt(area.Left + x, area.Top + y);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int sx = x - DX, sy = y - DY;
-      if (sx >= 0 && sy >= 0 && sx < w && sy < h)
-        FSurface.SetPixelRaw(area.Left + x, area.Top + y,
-                             old[static_cast<std::size_t>(sy) * w + sx]);
-    }
+  // Record-only: the call, the uncovered rectangle and the moved update
+  // region are kept, the pixels stay.
+  if (FSurface.Showing()) MovePixels(area, DX, DY);
 
   // The uncovered part: the strips the contents moved away from.
   TRect update;
