@@ -2,12 +2,13 @@
 // answers WM_GETTEXT, EM_GETSEL, EM_SETSEL and EM_REPLACESEL sent with
 // SendMessage; and a running tarn.exe answers WM_GETTEXT and EM_GETSEL sent
 // from this process, as a program reading its documents from outside sends
-// them (the text through the system's copying of WM_GETTEXT, EM_GETSEL's
-// stores into a buffer inside the program's process).
+// them (the system copies the text and the stores across).
 #include <windows.h>
+#include <windowsx.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
 #include "wine/program_process.h"
-#include "wine/remote_read.h"
 #include "wine/win32_test.h"
 
 namespace tarn::testing {
@@ -83,6 +83,88 @@ TEST_F(EditMessagesInForm, TextSelectionAndReplacement) {
   EXPECT_EQ(GetText(), "abc\r\n" + Kan + Ji + "def\r\n");
 }
 
+// The ink of a cell-sized box of the editor's client area: the pixels that
+// differ from the background. The capture is also written beside the
+// tests for a person to look at.
+int InkIn(HWND Window, int X, int Y, int Width, int Height, const std::string& Name) {
+  RECT client;
+  GetClientRect(Window, &client);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = client.right;
+  info.bmiHeader.biHeight = -client.bottom;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(Window);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const uint32_t*>(bits);
+  const uint32_t background =
+      p[static_cast<size_t>(client.bottom - 1) * client.right + client.right - 1];
+  int ink = 0;
+  for (int y = std::max(0, Y); y < std::min<int>(Y + Height, client.bottom); ++y)
+    for (int x = std::max(0, X); x < std::min<int>(X + Width, client.right); ++x)
+      if (p[static_cast<size_t>(y) * client.right + x] != background) ++ink;
+  std::string path = "Z:" TARN_BIN_DIR "/../" + Name + ".bmp";
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  BITMAPFILEHEADER file{};
+  const DWORD size = static_cast<DWORD>(client.right) * static_cast<DWORD>(client.bottom) * 4;
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
+  file.bfSize = file.bfOffBits + size;
+  HANDLE out = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(out, &file, sizeof(file), &written, nullptr);
+  WriteFile(out, &info.bmiHeader, sizeof(BITMAPINFOHEADER), &written, nullptr);
+  WriteFile(out, bits, size, &written, nullptr);
+  CloseHandle(out);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(Window, screen);
+  return ink;
+}
+
+TEST_F(EditMessagesInForm, PointsAreWhereTheTextIsPainted) {
+  Editor->Lines().SetText("abc\r\n" + Kan + "x\r\n");
+  SendMessageA(Hwnd(), EM_SETSEL, 5, 5);
+  Editor->Update();
+  Win32.ProcessMessages();
+  const int width = Editor->ColWidth(), height = Editor->RowHeight();
+  ASSERT_GT(width, 0);
+  // The kanji's two cells and the x after it hold ink; the cell after the
+  // row's end holds none.
+  const LRESULT kan = SendMessageA(Hwnd(), EM_POSFROMCHAR, 5, 0);
+  const LRESULT x = SendMessageA(Hwnd(), EM_POSFROMCHAR, 7, 0);
+  const LRESULT end = SendMessageA(Hwnd(), EM_POSFROMCHAR, 8, 0);
+  EXPECT_EQ(GET_Y_LPARAM(kan), GET_Y_LPARAM(x));
+  EXPECT_EQ(GET_X_LPARAM(x) - GET_X_LPARAM(kan), 2 * width);
+  EXPECT_GT(InkIn(Hwnd(), GET_X_LPARAM(kan), GET_Y_LPARAM(kan), 2 * width, height,
+                  "edit_messages_points"),
+            0);
+  EXPECT_GT(InkIn(Hwnd(), GET_X_LPARAM(x), GET_Y_LPARAM(x), width, height, "edit_messages_points"),
+            0);
+  EXPECT_EQ(InkIn(Hwnd(), GET_X_LPARAM(end) + width, GET_Y_LPARAM(end), width, height,
+                  "edit_messages_points"),
+            0);
+  // Back from the middle of each half of the kanji and of the x.
+  const auto at = [&](int X, int Y) {
+    return LOWORD(SendMessageA(Hwnd(), EM_CHARFROMPOS, 0, MAKELPARAM(X, Y)));
+  };
+  const int y = GET_Y_LPARAM(kan) + height / 2;
+  EXPECT_EQ(at(GET_X_LPARAM(kan) + 1, y), 5);
+  EXPECT_EQ(at(GET_X_LPARAM(kan) + width + 1, y), 5);
+  EXPECT_EQ(at(GET_X_LPARAM(x) + 1, y), 7);
+  EXPECT_EQ(at(GET_X_LPARAM(x) + width - 1, y), 8);
+}
+
 // The visible editor of the program's active document.
 HWND ActiveEditor(HWND Main) {
   for (HWND editor : ChildrenOfClass(Main, "TEditor"))
@@ -115,20 +197,15 @@ std::string TextOf(HWND Editor) {
   return std::string(buffer, std::min<size_t>(n, sizeof(buffer) - 1));
 }
 
-// EM_GETSEL from another process, its two stores landing in the program's
-// process; {start, end, result's low half, result's high half}.
+// EM_GETSEL from another process, with addresses in this one: the system
+// copies the two stores back as it copies WM_GETTEXT's text; {start, end,
+// the result's low half, its high half}.
 std::vector<DWORD> SelectionOf(HWND Editor) {
-  TRemoteBuffer buffer(Editor, 2 * sizeof(DWORD));
-  if (!buffer.Valid()) return {};
-  const DWORD marks[2] = {0xDEADBEEF, 0xDEADBEEF};
-  buffer.Write(0, marks, sizeof(marks));
+  DWORD stored[2] = {0xDEADBEEF, 0xDEADBEEF};
   DWORD_PTR result = 0;
-  if (!SendMessageTimeoutA(Editor, EM_GETSEL, reinterpret_cast<WPARAM>(buffer.Address(0)),
-                           reinterpret_cast<LPARAM>(buffer.Address(sizeof(DWORD))), SMTO_NORMAL,
-                           10000, &result))
+  if (!SendMessageTimeoutA(Editor, EM_GETSEL, reinterpret_cast<WPARAM>(&stored[0]),
+                           reinterpret_cast<LPARAM>(&stored[1]), SMTO_NORMAL, 10000, &result))
     return {};
-  DWORD stored[2] = {};
-  buffer.Read(0, stored, sizeof(stored));
   return {stored[0], stored[1], LOWORD(result), HIWORD(result)};
 }
 
