@@ -16,6 +16,7 @@
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "editor/model/undo.h"
+#include "editor/text/cell_map.h"
 #include "platform/portable/exceptions.h"
 #include "platform/portable/messages.h"
 #include "platform/window/clipboard.h"
@@ -148,10 +149,9 @@ LRESULT CharFromPos(const TEditor& Editor, LPARAM Point) {
   // the caret can stand on.
   row = Editor.Rows()->ClampCaretRow(TDisplayRow(row)).Value();
   const std::string map = Editor.CellMap(row);
-  if (col < static_cast<int>(map.size()) && map[static_cast<size_t>(col)] == '5') --col;
+  if (col < static_cast<int>(map.size()) && map[static_cast<size_t>(col)] == ccRightHalf) --col;
   const int index = std::min(RowLength(Editor, row), Editor.ColToIndex(row, col));
-  // The end-of-text row's extra 1 lies after it, so the rows above count
-  // only their bytes and line breaks.
+  // The rows above are never the end-of-text row: its extra 1 is not counted.
   return Halves(RowOffset(Editor, row) + index, row);
 }
 
