@@ -694,6 +694,13 @@ class TEditor : public TCustomControl,
   // Set while the editor's own button-up gives up the capture.
   bool FReleasingCapture = false;
 
+  // ----- Edit-control messages (input/edit_messages.cpp) -------------------
+  // EM_*, WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR, WM_UNDO, WM_GETTEXT,
+  // WM_GETTEXTLENGTH and WM_SETTEXT, in rows and character offsets.
+  void HandleEditMessage(TMessage& Message);
+  // An empty CF_TEXT, for a cut or copy with nothing selected.
+  void EmptyClipboardText();
+
   TCellMapper FCellMapper;
   bool FLoadingFromStream = false;
   // Set while PrepareTagColors aligns two view colours with the editor's

@@ -69,6 +69,34 @@ void TEditor::WndProc(TMessage& Message) {
     case WM_NCMBUTTONDOWN:
       HandleButtonPress(Message);
       return;
+    case EM_GETSEL:
+    case EM_SETSEL:
+    case EM_SCROLLCARET:
+    case EM_GETMODIFY:
+    case EM_SETMODIFY:
+    case EM_GETLINECOUNT:
+    case EM_LINEINDEX:
+    case EM_LINELENGTH:
+    case EM_REPLACESEL:
+    case EM_GETLINE:
+    case EM_CANUNDO:
+    case EM_UNDO:
+    case EM_LINEFROMCHAR:
+    case EM_EMPTYUNDOBUFFER:
+    case EM_GETFIRSTVISIBLELINE:
+    case EM_SETREADONLY:
+    case EM_POSFROMCHAR:
+    case EM_CHARFROMPOS:
+    case WM_UNDO:
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+    case WM_SETTEXT:
+      HandleEditMessage(Message);
+      return;
     case CM_FONTCHANGED:
       HandleFontChanged(Message);
       return;
