@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -444,6 +445,15 @@ class TEditor : public TCustomControl,
   void SetPopupMenu(TPopupMenu* Value) { FPopupMenu = Value; }
   // The editor's own menu (CreatePopupMenu), whether or not it is PopupMenu.
   TPopupMenu* OwnPopupMenu() const { return FOwnPopupMenu.get(); }
+
+  // ===== Context menu: the clipboard as its items see it =====================
+  // Whether the editor's clipboard holds text (CF_TEXT); false while another
+  // program holds it open.
+  bool ClipboardHasText();
+  // The text on the editor's clipboard; none without text or while another
+  // program holds it open.
+  std::optional<std::string> ClipboardText();
+
   // Scrolls by Delta rows, the caret keeping its place on the screen
   // (PageUp and PageDown: a page less one row).
   void PageMove(int Delta);

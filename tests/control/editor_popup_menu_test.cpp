@@ -12,9 +12,35 @@ namespace {
 std::vector<std::string> Shown(const TMenuOpening& Opening) {
   std::vector<std::string> lines;
   for (const TShownMenuItem& i : Opening.Items)
-    lines.push_back(i.Caption + "|" + i.ShortCutText + (i.Enabled ? "" : " disabled"));
+    if (i.Separator)
+      lines.push_back("-");
+    else
+      lines.push_back(i.Caption + "|" + i.ShortCutText + (i.Enabled ? "" : " disabled"));
   return lines;
 }
+
+// The first two items: Undo and Redo.
+std::vector<std::string> UndoRedo(const TMenuOpening& Opening) {
+  std::vector<std::string> lines = Shown(Opening);
+  lines.resize(2);
+  return lines;
+}
+
+// The menu of an editor without text: only the box-mode switch enabled.
+const std::vector<std::string> kEmptyEditor = {
+    "元に戻す(&U)|Ctrl+Z disabled",
+    "やり直し(&R)|Ctrl+A disabled",
+    "-",
+    "切り取り(&T)|Ctrl+X disabled",
+    "コピー(&C)|Ctrl+C disabled",
+    "貼り付け(&P)|Ctrl+V disabled",
+    "Box貼り付け(&B)|Ctrl+B disabled",
+    "削除(&D)| disabled",
+    "-",
+    "すべて選択(&A)| disabled",
+    "-",
+    "Box選択モード(&K)|Ctrl+K",
+};
 
 class EditorPopupMenu : public EditorTest {
  protected:
@@ -41,9 +67,7 @@ TEST_F(EditorPopupMenu, TheEditorOpensItsOwnMenu) {
   OpenMenu();
   ASSERT_EQ(Menus().Openings().size(), 1u);
   EXPECT_EQ(Menus().LastOpening().Menu, own);
-  EXPECT_EQ(
-      Shown(Menus().LastOpening()),
-      (std::vector<std::string>{"元に戻す(&U)|Ctrl+Z disabled", "やり直し(&R)|Ctrl+A disabled"}));
+  EXPECT_EQ(Shown(Menus().LastOpening()), kEmptyEditor);
 }
 
 TEST_F(EditorPopupMenu, StatesFollowTheEditorWhenTheMenuOpens) {
@@ -51,12 +75,12 @@ TEST_F(EditorPopupMenu, StatesFollowTheEditorWhenTheMenuOpens) {
   Editor->Lines().Add("def");
   ASSERT_TRUE(Editor->CanUndo());
   OpenMenu();
-  EXPECT_EQ(Shown(Menus().LastOpening()),
+  EXPECT_EQ(UndoRedo(Menus().LastOpening()),
             (std::vector<std::string>{"元に戻す(&U)|Ctrl+Z", "やり直し(&R)|Ctrl+A disabled"}));
   Editor->SetReadOnly(true);
   OpenMenu();
   EXPECT_EQ(
-      Shown(Menus().LastOpening()),
+      UndoRedo(Menus().LastOpening()),
       (std::vector<std::string>{"元に戻す(&U)|Ctrl+Z disabled", "やり直し(&R)|Ctrl+A disabled"}));
   Editor->SetReadOnly(false);
   Menus().ChooseItem({0});
@@ -64,7 +88,7 @@ TEST_F(EditorPopupMenu, StatesFollowTheEditorWhenTheMenuOpens) {
   EXPECT_EQ(Menus().LastOpening().Clicked, "元に戻す(&U)");
   EXPECT_EQ(RowsOf(*Editor), (std::vector<std::string>{"abc|2"})) << "undone";
   OpenMenu();
-  EXPECT_EQ(Shown(Menus().LastOpening())[1], "やり直し(&R)|Ctrl+A");
+  EXPECT_EQ(UndoRedo(Menus().LastOpening())[1], "やり直し(&R)|Ctrl+A");
 }
 
 TEST_F(EditorPopupMenu, ShortcutsFollowTheStatesOfTheirMoment) {
@@ -98,9 +122,9 @@ TEST_F(EditorPopupMenu, ADescendantsItemsComeThroughCreate) {
   auto menu = TEditorPopupMenu::Create<TMoreMenu>(Editor.get());
   Editor->SetPopupMenu(menu.get());
   OpenMenu();
-  EXPECT_EQ(Shown(Menus().LastOpening()),
-            (std::vector<std::string>{"元に戻す(&U)|Ctrl+Z disabled",
-                                      "やり直し(&R)|Ctrl+A disabled", "&More|"}));
+  std::vector<std::string> expected = kEmptyEditor;
+  expected.push_back("&More|");
+  EXPECT_EQ(Shown(Menus().LastOpening()), expected);
   Editor->SetPopupMenu(nullptr);
 }
 

@@ -74,6 +74,12 @@ class TMenuReader {
   static inline TMenuReader* FCurrent = nullptr;
 };
 
+// The menu's first two entries, Undo and Redo.
+std::vector<std::string> UndoRedo(std::vector<std::string> Lines) {
+  Lines.resize(2);
+  return Lines;
+}
+
 // Paints every cell of the text area in a colour of its document row and
 // column, so that the pixels tell which part of the text shows where, and
 // records the area of each paint.
@@ -276,7 +282,7 @@ TEST_F(EditorInput, ARightClickOpensTheMenuWithTheStatesOfTheEditor) {
   Mouse(p, MOUSEEVENTF_RIGHTUP);
   ASSERT_TRUE(PumpUntil([&] { return reader.Shown; }));
   Pump();
-  EXPECT_EQ(reader.Lines,
+  EXPECT_EQ(UndoRedo(reader.Lines),
             (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z", "やり直し(&R)\tCtrl+A disabled"}));
   EXPECT_EQ(reader.Window.left, p.x) << "at the pointer";
   EXPECT_EQ(reader.Window.top, p.y);
@@ -291,8 +297,8 @@ TEST_F(EditorInput, TheMenuKeyOpensTheMenuBelowTheCaret) {
   Stroke(VK_APPS);
   ASSERT_TRUE(PumpUntil([&] { return reader.Shown; }));
   Pump();
-  EXPECT_EQ(reader.Lines, (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z disabled",
-                                                    "やり直し(&R)\tCtrl+A disabled"}));
+  EXPECT_EQ(UndoRedo(reader.Lines), (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z disabled",
+                                                              "やり直し(&R)\tCtrl+A disabled"}));
   POINT below = CaretAt(3, 3);
   ClientToScreen(Hwnd(), &below);
   EXPECT_EQ(reader.Window.left, below.x);

@@ -2,16 +2,41 @@
 // the pointer, or, for a request from the keyboard (the point -1, -1), at
 // the caret; the menu's shortcuts are tried on every key press before the
 // editor's own keys, with the states of that moment (the menu's opening
-// handler runs first).
+// handler runs first). The menu's paste items ask the editor's clipboard.
 #include "editor/control/editor.h"
 #include "editor/control/input/editor_popup_menu.h"
+#include "platform/portable/exceptions.h"
+#include "platform/portable/finally.h"
 #include "platform/portable/messages.h"
+#include "platform/window/clipboard.h"
 #include "platform/window/popup_menu.h"
 
 namespace tarn {
 
 std::unique_ptr<TPopupMenu> TEditor::CreatePopupMenu() {
   return TEditorPopupMenu::Create(this);
+}
+
+bool TEditor::ClipboardHasText() {
+  // The opening handler runs for every shortcut: a busy clipboard must not
+  // stop Ctrl+Z.
+  try {
+    return EditorClipboard().HasFormat(CF_TEXT);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+std::optional<std::string> TEditor::ClipboardText() {
+  TClipboard& clipboard = EditorClipboard();
+  try {
+    clipboard.Open();
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+  TFinally close([&clipboard] { clipboard.Close(); });
+  if (!clipboard.HasFormat(CF_TEXT)) return std::nullopt;
+  return clipboard.AsText();
 }
 
 bool TEditor::MenuShortCut(const TMessage& Message) {

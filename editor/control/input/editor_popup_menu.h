@@ -5,9 +5,9 @@
 // so that a descendant's CreateItems and click handlers take part:
 //   auto menu = TEditorPopupMenu::Create<TMyMenu>(&editor);
 //
-// The items so far are those whose operations the editor has: Undo
-// (Ctrl+Z) and Redo (Ctrl+A). The clipboard, delete, select-all and box
-// items follow them in CreateItems as the editor gains those operations.
+// The items, in order: Undo (Ctrl+Z), Redo (Ctrl+A), a line, Cut (Ctrl+X),
+// Copy (Ctrl+C), Paste (Ctrl+V), box paste (Ctrl+B), Delete, a line, Select
+// all, a line, and the box-selection switch (Ctrl+K) with its check mark.
 #pragma once
 
 #include <memory>
@@ -31,11 +31,21 @@ class TEditorPopupMenu : public TPopupMenu {
     return menu;
   }
 
-  // The editor it serves; without one the opening handler does nothing.
+  // The editor it serves; without one the opening handler and the clicks do
+  // nothing.
   TEditor* Editor() const { return FEditor; }
   void SetEditor(TEditor* Value) { FEditor = Value; }
+
+  // The items CreateItems made (null for one a descendant left out).
   TMenuItem* UndoItem() const { return FUndo; }
   TMenuItem* RedoItem() const { return FRedo; }
+  TMenuItem* CutItem() const { return FCut; }
+  TMenuItem* CopyItem() const { return FCopy; }
+  TMenuItem* PasteItem() const { return FPaste; }
+  TMenuItem* BoxPasteItem() const { return FBoxPaste; }
+  TMenuItem* DeleteItem() const { return FDelete; }
+  TMenuItem* SelectAllItem() const { return FSelectAll; }
+  TMenuItem* BoxModeItem() const { return FBoxMode; }
 
  protected:
   class TCreation {
@@ -44,14 +54,26 @@ class TEditorPopupMenu : public TPopupMenu {
   };
   explicit TEditorPopupMenu(TCreation) {}
 
+  // The clicks, in the order of the items.
   virtual void UndoClick(TObject* Sender);
   virtual void RedoClick(TObject* Sender);
+  virtual void CutClick(TObject* Sender);
+  virtual void CopyClick(TObject* Sender);
+  virtual void PasteClick(TObject* Sender);
+  // The clipboard's text as a rectangle, whether or not it was copied as one.
+  virtual void BoxPasteClick(TObject* Sender);
+  virtual void DeleteClick(TObject* Sender);
+  virtual void SelectAllClick(TObject* Sender);
+  // Toggles the check mark, then box selection on with the mark, off without.
+  virtual void BoxModeClick(TObject* Sender);
   // The states of the items from the editor, as the menu opens.
   virtual void PopupHandler(TObject* Sender);
   virtual void CreateItems();
   // A new last item: caption (with its "&"), shortcut as text (none when
   // empty), click handler; created disabled until the menu opens.
   TMenuItem* AddItem(const std::string& Caption, const std::string& ShortCut, TNotifyEvent OnClick);
+  // A new last separator line.
+  TMenuItem* AddLine();
 
  private:
   void Build(TEditor* Editor);
@@ -59,6 +81,13 @@ class TEditorPopupMenu : public TPopupMenu {
   TEditor* FEditor = nullptr;
   TMenuItem* FUndo = nullptr;
   TMenuItem* FRedo = nullptr;
+  TMenuItem* FCut = nullptr;
+  TMenuItem* FCopy = nullptr;
+  TMenuItem* FPaste = nullptr;
+  TMenuItem* FBoxPaste = nullptr;
+  TMenuItem* FDelete = nullptr;
+  TMenuItem* FSelectAll = nullptr;
+  TMenuItem* FBoxMode = nullptr;
 };
 
 }  // namespace tarn
