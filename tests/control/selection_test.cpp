@@ -113,7 +113,13 @@ TEST_F(Selection, SelStartRoundTripsOverEveryCharacterBoundary) {
       EXPECT_EQ(Editor->SelLength(), static_cast<int>(Editor->SelText().size()));
       EXPECT_EQ(text.substr(static_cast<size_t>(Editor->SelStart()), Editor->SelText().size()),
                 Editor->SelText());
+      // The same rows as a box: the length still counts what the text holds.
+      Editor->SetSelectionMode(smBox);
+      EXPECT_EQ(Editor->SelLength(), static_cast<int>(Editor->SelText().size()));
+      Editor->SetSelectionMode(smNormal);
     }
+    Editor->SelectAll();
+    EXPECT_EQ(Editor->SelLength(), length);
   }
 }
 

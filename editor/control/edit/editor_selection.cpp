@@ -217,7 +217,35 @@ std::string TEditor::SelText() const {
 }
 
 int TEditor::SelLength() const {
-  return static_cast<int>(SelText().size());
+  // Counted from the rows' lengths: menus, edit messages and the search ask
+  // for it often, and a whole text selected must not be copied to count it.
+  if (!Selected()) return 0;
+  const auto rowSize = [this](int r) {
+    return r >= 0 && r < RowCount() ? static_cast<int64_t>(FRows->RowText(r).size()) : 0;
+  };
+  int64_t length = 0;
+  if (SelectionMode() == smBox) {
+    for (int r = FSel.Rect.Top; r <= FSel.Rect.Bottom; ++r) {
+      const int64_t size = rowSize(r);
+      int first = 0, last = 0;
+      BoxSpan(r, FSel.Rect.Left, FSel.Rect.Right, first, last);
+      const int64_t from = std::min<int64_t>(first, size), to = std::min<int64_t>(last + 1, size);
+      length += std::max<int64_t>(0, to - from) + 2;
+    }
+    return static_cast<int>(length);
+  }
+  const int64_t startSize = rowSize(FSel.StartRow);
+  const int64_t head = std::min<int64_t>(startSize, FSel.StartIndex);
+  const int64_t tail = std::min<int64_t>(rowSize(FSel.EndRow), int64_t{FSel.EndIndex} + 1);
+  if (FSel.StartRow == FSel.EndRow) return static_cast<int>(std::max<int64_t>(0, tail - head));
+  // The rows between, with their line breaks; a selection reaching past the
+  // last row (which closes the text with CR LF too) is counted from its text.
+  if (FSel.EndRow >= RowCount()) return static_cast<int>(SelText().size());
+  const int count = RowCount();
+  length = startSize - head;
+  if (RowEnd(FSel.StartRow) == ekLineBreak || FSel.StartRow == count - 1) length += 2;
+  length += FRows->OffsetOfRows(TDisplayRow(FSel.StartRow + 1), TDisplayRow(FSel.EndRow)).Value();
+  return static_cast<int>(length + tail);
 }
 
 bool TEditor::IsInSelection(int ARow, int ACol) const {
