@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "wine/editor_form_fixture.h"
 #include "wine/program_process.h"
@@ -19,7 +20,6 @@ namespace {
 struct TCursorShape {
   POINT HotSpot{};
   int Width = 0;
-  bool Differs = false;  // from the arrow: some pixel of the mask is not the arrow's
 };
 
 TCursorShape ShapeOf(HCURSOR Cursor) {
@@ -35,15 +35,57 @@ TCursorShape ShapeOf(HCURSOR Cursor) {
   return shape;
 }
 
+// A cursor drawn on white, as 32 x 32 pixels (0x00RRGGBB), top row first;
+// saved as a BMP under the build tree for a person to look at.
+std::vector<uint32_t> DrawnOnWhite(HCURSOR Cursor, const std::string& Name) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 32;
+  info.bmiHeader.biHeight = -32;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, 32, 32, WHITENESS);
+  DrawIconEx(dc, 0, 0, Cursor, 32, 32, 0, nullptr, DI_NORMAL);
+  GdiFlush();
+  const auto* p = static_cast<const uint32_t*>(bits);
+  std::vector<uint32_t> pixels(p, p + 32 * 32);
+  for (uint32_t& px : pixels) px &= 0xFFFFFF;
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
+  file.bfSize = file.bfOffBits + 32 * 32 * 4;
+  const std::string path = "Z:" TARN_BIN_DIR "/../cursor-" + Name + ".bmp";
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    WriteFile(h, &file, sizeof(file), &written, nullptr);
+    WriteFile(h, &info.bmiHeader, sizeof(info.bmiHeader), &written, nullptr);
+    WriteFile(h, pixels.data(), 32 * 32 * 4, &written, nullptr);
+    CloseHandle(h);
+  }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return pixels;
+}
+
 TEST(CursorResources, TheProgramCarriesBothCursorsWithTheirHotSpots) {
   HMODULE program = LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
   ASSERT_NE(program, nullptr) << ProgramPath();
+  // A black pixel of each picture besides the tip: the right arrow's tail,
+  // the "+" of the copy mark.
   struct TCase {
     const char* Name;
     LONG HotX;
     LONG HotY;
+    POINT Black;
   };
-  for (const TCase& c : {TCase{"RightArrow", 20, 2}, TCase{"DragSelCopy", 1, 1}}) {
+  for (const TCase& c :
+       {TCase{"RightArrow", 20, 2, {13, 18}}, TCase{"DragSelCopy", 1, 1, {21, 25}}}) {
     SCOPED_TRACE(c.Name);
     EXPECT_NE(FindResourceA(program, c.Name, MAKEINTRESOURCEA(12)), nullptr);  // RT_GROUP_CURSOR
     auto cursor = static_cast<HCURSOR>(LoadImageA(program, c.Name, IMAGE_CURSOR, 0, 0, 0));
@@ -52,6 +94,10 @@ TEST(CursorResources, TheProgramCarriesBothCursorsWithTheirHotSpots) {
     EXPECT_EQ(shape.Width, 32);
     EXPECT_EQ(shape.HotSpot.x, c.HotX);
     EXPECT_EQ(shape.HotSpot.y, c.HotY);
+    const std::vector<uint32_t> drawn = DrawnOnWhite(cursor, c.Name);
+    EXPECT_EQ(drawn[c.HotY * 32 + c.HotX], 0u) << "the tip is black";
+    EXPECT_EQ(drawn[c.Black.y * 32 + c.Black.x], 0u);
+    EXPECT_EQ(drawn[31 * 32 + 0], 0xFFFFFFu) << "the corner is transparent";
     DestroyCursor(cursor);
   }
   EXPECT_EQ(FindResourceA(program, "NoSuchCursor", MAKEINTRESOURCEA(12)), nullptr);
