@@ -468,6 +468,18 @@ class TEditor : public TCustomControl,
   uint8_t CursorKind() const { return FCursorKind; }
   void SetCursorKind(uint8_t Kind);
 
+  // ===== Mouse cursors: the program's cursor slots and the drag cursor =====
+  // The slots of the editor's own cursors, "RightArrow" (the left margin)
+  // and "DragSelCopy" (drag-copying), filled from the program's cursor
+  // resources in the first free slots of the platform's cursor table; done
+  // once per installed platform (every editor asks when it is made and when
+  // its window is, the first one fills); all 0 while no platform is installed.
+  struct TCursorSlots {
+    TCursor RightArrow = 0;
+    TCursor DragSelCopy = 0;
+  };
+  static TCursorSlots RegisterCursors();
+
   // ===== Keys wiring: characters, input method, selecting by keys and mouse =
   // The WM_CHARs still to be skipped as the echo of an inserted
   // input-method result.
@@ -686,6 +698,12 @@ class TEditor : public TCustomControl,
   int FMouseDownX = 0;
   int FMouseDownY = 0;
   uint8_t FCursorKind = 0;
+
+  // ----- Mouse cursors (input/cursor_kinds.cpp) ----------------------------
+  // The cursor of the drag kind now (4 copy, else move).
+  TCursor DragCursor() const;
+  // WM_SETCURSOR: the drag cursor again while dragging, else the platform's.
+  void HandleSetCursorMessage(TMessage& Message);
 
   // ----- Keys wiring (input/): characters, input method, selection ---------
   void HandleChar(TMessage& Message);

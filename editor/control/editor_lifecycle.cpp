@@ -27,6 +27,7 @@ TEditor::TEditor(TCreation) {
 }
 
 void TEditor::Initialize() {
+  RegisterCursors();
   FDelimiters = DefaultDelimiters();
   FCellMapper = TCellMapper(FDelimiters);
   FRows = CreateRows();
@@ -95,6 +96,7 @@ void TEditor::CreateParams(TCreateParams& Params) {
 
 void TEditor::CreateWnd() {
   TCustomControl::CreateWnd();
+  RegisterCursors();  // for an editor made before the platform was installed
   UpdateMetrics();
   UpdateScrollBars();
   CreateLeftbarEdge();

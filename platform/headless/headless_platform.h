@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/headless/headless_clipboard.h"
+#include "platform/headless/headless_cursor_table.h"
 #include "platform/headless/headless_menus.h"
 #include "platform/window/message.h"
 #include "platform/window/platform.h"
@@ -59,6 +60,7 @@ class THeadlessPlatform : public TPlatform {
   TColorRef GetSysColor(int Index) override;
   void MessageBeep(uint32_t Type) override { FBeeps.push_back(Type); }
   void ApplyCursor(TCursor Cursor) override;
+  TCursorTable& CursorTable() override { return FCursors; }
   TClipboard& Clipboard() override { return FClipboard; }
 
   // --- What a test sets ---------------------------------------------------
@@ -77,6 +79,8 @@ class THeadlessPlatform : public TPlatform {
   TCursor AppliedCursor() const { return FAppliedCursor; }
   int CursorApplyCount() const { return FCursorApplyCount; }
   THeadlessClipboard& HeadlessClipboard() { return FClipboard; }
+  // The program's cursor slots and the resources loaded into them.
+  THeadlessCursorTable& HeadlessCursors() { return FCursors; }
   // Popup menus: the openings recorded and the choices queued for them.
   THeadlessMenus& Menus() { return FMenus; }
 
@@ -150,6 +154,7 @@ class THeadlessPlatform : public TPlatform {
   TCursor FAppliedCursor = 0;
   int FCursorApplyCount = 0;
   THeadlessClipboard FClipboard;
+  THeadlessCursorTable FCursors;
   THeadlessMenus FMenus;
   THeadlessWindow* FFocus = nullptr;
   THeadlessWindow* FCapture = nullptr;

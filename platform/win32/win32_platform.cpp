@@ -10,7 +10,9 @@
 namespace tarn {
 
 TWin32Platform::TWin32Platform()
-    : FInstance(GetModuleHandleA(nullptr)), FClipboard(std::make_unique<TWin32Clipboard>()) {}
+    : FInstance(GetModuleHandleA(nullptr)),
+      FCursors(FInstance),
+      FClipboard(std::make_unique<TWin32Clipboard>()) {}
 
 TWin32Platform::~TWin32Platform() {
   for (auto& [key, font] : FFonts) DeleteObject(font);
@@ -50,8 +52,7 @@ void TWin32Platform::MessageBeep(uint32_t Type) {
 HCURSOR TWin32Platform::CursorHandle(TCursor Cursor) {
   if (Cursor == -1) return nullptr;
   if (Cursor > 0) {
-    auto it = FSlots.find(Cursor);
-    if (it != FSlots.end()) return it->second;
+    if (HCURSOR slot = FCursors.Handle(Cursor)) return slot;
   }
   int id = CursorResourceId(Cursor);
   if (id == 0) id = 32512;  // IDC_ARROW stands in for cursors the program has not supplied
@@ -59,7 +60,7 @@ HCURSOR TWin32Platform::CursorHandle(TCursor Cursor) {
 }
 
 void TWin32Platform::SetCursorSlot(TCursor Slot, HCURSOR Cursor) {
-  FSlots[Slot] = Cursor;
+  FCursors.SetHandle(Slot, Cursor);
 }
 
 void TWin32Platform::ApplyCursor(TCursor Cursor) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/win32/win32_cursor_table.h"
 #include "platform/window/platform.h"
 
 namespace tarn {
@@ -32,10 +33,11 @@ class TWin32Platform : public TPlatform {
   TColorRef GetSysColor(int Index) override;
   void MessageBeep(uint32_t Type) override;
   void ApplyCursor(TCursor Cursor) override;
+  TCursorTable& CursorTable() override { return FCursors; }
   TClipboard& Clipboard() override;
 
   // The cursor a cursor number shows: built-in ones from the system, program
-  // slots from SetCursorSlot, the arrow otherwise; null for -1 (no cursor).
+  // slots from the cursor table, the arrow otherwise; null for -1 (no cursor).
   HCURSOR CursorHandle(TCursor Cursor);
   void SetCursorSlot(TCursor Slot, HCURSOR Cursor);
 
@@ -72,7 +74,7 @@ class TWin32Platform : public TPlatform {
 
   HINSTANCE FInstance;
   std::map<TFontKey, HFONT> FFonts;
-  std::map<TCursor, HCURSOR> FSlots;
+  TWin32CursorTable FCursors;
   std::unique_ptr<TWin32Clipboard> FClipboard;
   static inline std::exception_ptr FKept;
 };

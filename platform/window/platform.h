@@ -20,6 +20,7 @@
 
 namespace tarn {
 
+class TCursorTable;
 class TMenuHandle;
 class TPopupMenu;
 class TWinControl;
@@ -46,6 +47,8 @@ class TPlatform {
   virtual void MessageBeep(uint32_t Type) = 0;
   // Shows a cursor now (SetCursor); 0 shows the arrow.
   virtual void ApplyCursor(TCursor Cursor) = 0;
+  // The program's cursor slots, which ApplyCursor shows for positive numbers.
+  virtual TCursorTable& CursorTable() = 0;
   virtual TClipboard& Clipboard() = 0;
   // Delivers every queued message (and due paint requests); returns how many.
   // An exception a handler throws leaves it to the caller.

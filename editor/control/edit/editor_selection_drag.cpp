@@ -1,8 +1,8 @@
 // TEditor: dragging the selection with the mouse: a press inside it, the
 // move past a threshold that starts the drag, the caret following the
-// pointer, and the drop or cancel. The drag cursors are applied to the
-// control and shown at once; the program-wide screen cursor is left alone,
-// since it would stay set after the drag.
+// pointer, and the drop or cancel. The drag cursors are the cursor kinds 3
+// and 4, shown at once; the program-wide screen cursor is left alone, since
+// it would stay set after the drag.
 #include <cstdlib>
 
 #include "editor/control/editor.h"
@@ -11,12 +11,9 @@
 namespace tarn {
 
 void TEditor::ShowDragCursor(int Kind) {
-  const TEditorCursors& cursors = FCaret->Cursors();
-  const TCursor cursor = Kind == 4   ? cursors.DragSelCopyCursor
-                         : Kind == 3 ? cursors.DragSelCursor
-                                     : cursors.DefaultCursor;
-  SetCursor(cursor);
-  Platform().ApplyCursor(cursor);
+  SetCursorKind(static_cast<uint8_t>(Kind));
+  // Back from a drag the default cursor shows at once, not at the next move.
+  if (Kind == 0 && FCaret->AutoCursor) Platform().ApplyCursor(FCaret->Cursors().DefaultCursor);
 }
 
 void TEditor::EndSelDrag() {

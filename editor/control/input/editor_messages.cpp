@@ -59,6 +59,9 @@ void TEditor::WndProc(TMessage& Message) {
     case WM_LBUTTONUP:
       HandleLeftButtonUp(Message);
       return;
+    case WM_SETCURSOR:
+      HandleSetCursorMessage(Message);
+      return;
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK:

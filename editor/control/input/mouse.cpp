@@ -125,34 +125,6 @@ void TEditor::HandleMouseLost(TMessage& Message) {
   TCustomControl::WndProc(Message);
 }
 
-void TEditor::SetCursorKind(uint8_t Kind) {
-  if (Kind == FCursorKind) return;
-  FCursorKind = Kind;
-  if (!FCaret->AutoCursor) return;
-  const TEditorCursors& cursors = FCaret->Cursors();
-  switch (Kind) {
-    case 0:
-      SetCursor(cursors.DefaultCursor);
-      return;
-    case 1:
-      SetCursor(cursors.LeftMarginCursor);
-      return;
-    case 2:
-      SetCursor(cursors.InSelCursor);
-      return;
-    // Dragging: shown at once wherever the pointer is, the editor's own
-    // cursor kept for after the drop.
-    case 3:
-      Platform().ApplyCursor(cursors.DragSelCursor);
-      return;
-    case 4:
-      Platform().ApplyCursor(cursors.DragSelCopyCursor);
-      return;
-    default:
-      return;
-  }
-}
-
 void TEditor::HandleButtonPress(TMessage& Message) {
   const bool nonClient = Message.Msg == WM_NCLBUTTONDOWN || Message.Msg == WM_NCRBUTTONDOWN ||
                          Message.Msg == WM_NCMBUTTONDOWN;
