@@ -206,10 +206,13 @@ std::unique_ptr<TEditor> TU1TarnMain::NewEditor() {
   e.SetPopupMenu(&FEditorMenu);  // the tab's document drops it before the editor goes
   e.OnCaretMoved = [this](TObject*) { NewEditorCaretMoved(); };
   e.OnChange = [this](TObject*) { NewEditorChange(); };
-  e.OnSelectionChange = [this](TObject*, bool) { NewEditorChange(); };
-  e.OnKeyUp = [this](TObject*, uint16_t&, TShiftState) { NewEditorChange(); };
-  e.OnDblClick = [](TObject*) {};                          // NewEditorDblClick (link opening)
-  e.OnMouseMove = [](TObject*, TShiftState, int, int) {};  // NewEditorMouseMove (cursor shapes)
+  e.OnDblClick = [this](TObject*) { NewEditorDblClick(); };
+  e.OnDrawLine = [this](TObject*, const std::string&, int, int, int, const TRect&, bool) {
+    NewEditorDrawLine();
+  };
+  e.OnMouseMove = [this](TObject*, TShiftState, int, int) { NewEditorMouseMove(); };
+  e.OnSelectionChange = [this](TObject*, bool) { NewEditorSelectionChange(); };
+  e.OnKeyUp = [this](TObject*, uint16_t&, TShiftState) { NewEditorKeyUp(); };
   FEditorProp.AssignTo(e);
   const TRect display = FPageControl.DisplayRect();
   e.SetBounds(display.Left, display.Top, display.Width(), display.Height());
