@@ -129,14 +129,17 @@ bool ShowsRows(const tarn::testing::TCapture& C, int Bands) {
 // From CreateProcess until the screen shows the editor painted with Bands
 // bands of ink; the screen as it then was is saved beside
 // this program as Shot.bmp. Negative when nothing showed within a minute.
-double StartUntilPainted(const std::string& Arguments, int Bands, const std::string& Shot) {
+// Shown gets the time until the main window was visible (the start-up's
+// documents are read before it shows).
+double StartUntilPainted(const std::string& Arguments, int Bands, const std::string& Shot,
+                         std::vector<double>& Shown) {
   const double t0 = Now();
   PROCESS_INFORMATION pi = Launch(Exe, Arguments);
   HWND main = nullptr;
   double s = -1;
   while (Now() - t0 < 60) {
     RECT area{};
-    if (!main) main = VisibleMainWindow(pi.dwProcessId);
+    if (!main && (main = VisibleMainWindow(pi.dwProcessId))) Shown.push_back(Now() - t0);
     if (!main || !EditorArea(main, area)) {
       Sleep(1);
       continue;
@@ -154,8 +157,9 @@ double StartUntilPainted(const std::string& Arguments, int Bands, const std::str
   return s;
 }
 
-// The mean of the runs that ended (a run that showed nothing is left out).
-void Report(const char* Name, const std::vector<double>& Seconds) {
+// The mean of the runs that ended (a run that showed nothing is left out);
+// negative for none.
+double Mean(const std::vector<double>& Seconds) {
   double sum = 0;
   std::size_t runs = 0;
   for (double s : Seconds)
@@ -163,7 +167,13 @@ void Report(const char* Name, const std::vector<double>& Seconds) {
       sum += s;
       ++runs;
     }
-  std::printf("%-24s %8.1f ms   (%zu runs)\n", Name, runs ? 1000 * sum / runs : -1.0, runs);
+  return runs ? sum / static_cast<double>(runs) : -1.0;
+}
+
+void Report(const char* Name, const std::vector<double>& Seconds) {
+  std::size_t runs = 0;
+  for (double s : Seconds) runs += s >= 0;
+  std::printf("%-24s %8.1f ms   (%zu runs)\n", Name, 1000 * Mean(Seconds), runs);
 }
 
 void WriteBigFile(const std::string& Path) {
@@ -206,10 +216,10 @@ int main(int argc, char** argv) {
   HANDLE f = CreateFileA(small.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   CloseHandle(f);
 
-  std::vector<double> start, start100, handOver, nothing;
-  for (int i = 0; i < 3; ++i) start.push_back(StartUntilPainted("", 2, "timing_start"));
+  std::vector<double> start, start100, handOver, nothing, shown, shown100;
+  for (int i = 0; i < 3; ++i) start.push_back(StartUntilPainted("", 2, "timing_start", shown));
   for (int i = 0; i < 3; ++i)
-    start100.push_back(StartUntilPainted("\"" + big + "\"", 8, "timing_start100mb"));
+    start100.push_back(StartUntilPainted("\"" + big + "\"", 8, "timing_start100mb", shown100));
   for (int i = 0; i < 3; ++i) {
     PROCESS_INFORMATION first = Launch(Exe, "");
     HWND main = WaitForWindow(first.dwProcessId, 1);
@@ -233,6 +243,8 @@ int main(int argc, char** argv) {
   }
   Report("App/Start100MB", start100);
   Report("App/Start/baseline", start);
+  std::printf("(the window shown: %.1f ms with the file, %.1f ms without)\n", 1000 * Mean(shown100),
+              1000 * Mean(shown));
   Report("App/HandOver", handOver);
   Report("App/HandOver/baseline", nothing);
   DeleteFileA(big.c_str());
