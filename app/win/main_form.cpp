@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <exception>
+#include <initializer_list>
 
 #include "app/core/dialog_filter.h"
 #include "app/core/file_names.h"
@@ -20,6 +21,7 @@
 #include "platform/portable/exceptions.h"
 #include "platform/portable/finally.h"
 #include "platform/portable/messages.h"
+#include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_window.h"
 #include "platform/window/platform.h"
 
@@ -92,6 +94,18 @@ void TU1TarnMain::CreateWnd() {
   FMainMenu.Attach(*this);
   // The menu bar took part of the client area: give it back.
   SetClientSize(470, 313);
+}
+
+// The bars and the tabs show their texts in the window's font (the
+// platform keeps the font for as long as it runs).
+void TU1TarnMain::ApplyWindowFont() {
+  auto* win32 = dynamic_cast<TWin32Platform*>(&Platform());
+  if (!win32) return;
+  HFONT font = win32->Font(Font().Key());
+  for (TWinControl* control :
+       std::initializer_list<TWinControl*>{&FToolbar, &FCloseButton, &FPageControl, &FStatusBar})
+    if (control->HandleAllocated())
+      SendMessageA(HwndOf(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void TU1TarnMain::BuildComponents() {
@@ -361,6 +375,7 @@ void TU1TarnMain::FormCreate(const std::vector<std::string>& Files) {
   // A file handed over while the start is under way opens after it.
   TDeferredOpens::TCommand starting(FOpens);
   HandleNeeded();
+  ApplyWindowFont();
   if (FIni) {
     try {
       ReadConfiguration();

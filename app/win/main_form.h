@@ -158,6 +158,7 @@ class TU1TarnMain : public TForm {
 
  private:
   void BuildComponents();
+  void ApplyWindowFont();
   void BuildMenus();
   TMenuItem* AddItem(TMenuItem& Parent, const std::string& Name, const std::string& Caption,
                      const std::string& ShortCut, const std::string& Hint,
