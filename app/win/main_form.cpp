@@ -56,6 +56,8 @@ TU1TarnMain::TU1TarnMain(TIniStore* Ini)
   FCommands.OnGetStayOnTop = [this] { return StayOnTop(); };
   FCommands.OnSetStayOnTop = [this](bool On) { SetStayOnTop(On); };
   FCommands.OnRenamed = [this](TDocumentTab& Tab) { SelectParser(Tab.Editor()); };
+  FCommands.OnSaved = [this](const std::string& Name) { AddRecentFile(Name); };
+  FDocuments.OnLoaded = [this](TDocumentTab& Tab) { AddRecentFile(Tab.Name()); };
   FCommands.OnSaveAsDialog = [this](const std::string& FileName,
                                     const std::string& Folder) -> std::optional<std::string> {
     FSaveDialog.FileName = FileName;

@@ -141,6 +141,8 @@ class TU1TarnMain : public TForm {
   void view_optionsClick() {}
   void help_hpClick() {}
   void help_aboutClick() {}
+  // After a file was read or saved: the recent-files list (empty so far).
+  void AddRecentFile(const std::string& Name) { (void)Name; }
   bool StayOnTop() const;
   void SetStayOnTop(bool On);
 
