@@ -1,5 +1,6 @@
 #include "app/core/document_tabs.h"
 
+#include <exception>
 #include <utility>
 
 #include "app/core/document_file.h"
@@ -97,7 +98,6 @@ void TDocumentTabs::Load(TDocumentTab& Document) {
                                     "上書き保存すると、その部分は失われます。",
                                 Platform().Title(), 0x30 /* MB_ICONEXCLAMATION */);
     Document.SetName(Document.Name());  // the caption loses its change mark
-    if (OnLoaded) OnLoaded(Document);
   } catch (const Exception& e) {
     // A read that fails half way is no partial document under the file's
     // name (a save would write it over the file): it is an open failure.
@@ -110,6 +110,14 @@ void TDocumentTabs::Load(TDocumentTab& Document) {
       }
     OpenDocument(kUntitledName);
     throw EFOpenError(name + " を開くことができませんでした。");
+  }
+  // The document is read and settled: a failing hook (the recent-files
+  // list's write) is reported and fails nothing else.
+  if (!OnLoaded) return;
+  try {
+    OnLoaded(Document);
+  } catch (...) {
+    Platform().HandleException(std::current_exception());
   }
 }
 

@@ -70,7 +70,8 @@ class TDocumentTabs {
   // Asked before a changed document is read again from its file; without
   // it such a document keeps its text.
   std::function<bool(const TDocumentTab& Tab)> OnConfirmReload;
-  // After a file was read into a tab (the recent-files list's hook).
+  // After a file was read into a tab (the recent-files list's hook). An
+  // exception from it is reported and fails nothing else.
   std::function<void(TDocumentTab& Tab)> OnLoaded;
 
   // Opens a document and returns its tab, now the active one:

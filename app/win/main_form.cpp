@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <exception>
+#include <initializer_list>
 
 #include "app/core/dialog_filter.h"
 #include "app/core/file_names.h"
@@ -20,6 +21,7 @@
 #include "platform/portable/exceptions.h"
 #include "platform/portable/finally.h"
 #include "platform/portable/messages.h"
+#include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_window.h"
 #include "platform/window/platform.h"
 
@@ -54,6 +56,8 @@ TU1TarnMain::TU1TarnMain(TIniStore* Ini)
   FCommands.OnGetStayOnTop = [this] { return StayOnTop(); };
   FCommands.OnSetStayOnTop = [this](bool On) { SetStayOnTop(On); };
   FCommands.OnRenamed = [this](TDocumentTab& Tab) { SelectParser(Tab.Editor()); };
+  FCommands.OnSaved = [this](const std::string& Name) { AddRecentFile(Name); };
+  FDocuments.OnLoaded = [this](TDocumentTab& Tab) { AddRecentFile(Tab.Name()); };
   FCommands.OnSaveAsDialog = [this](const std::string& FileName,
                                     const std::string& Folder) -> std::optional<std::string> {
     FSaveDialog.FileName = FileName;
@@ -92,6 +96,18 @@ void TU1TarnMain::CreateWnd() {
   FMainMenu.Attach(*this);
   // The menu bar took part of the client area: give it back.
   SetClientSize(470, 313);
+}
+
+// The bars and the tabs show their texts in the window's font (the
+// platform keeps the font for as long as it runs).
+void TU1TarnMain::ApplyWindowFont() {
+  auto* win32 = dynamic_cast<TWin32Platform*>(&Platform());
+  if (!win32) return;
+  HFONT font = win32->Font(Font().Key());
+  for (TWinControl* control :
+       std::initializer_list<TWinControl*>{&FToolbar, &FCloseButton, &FPageControl, &FStatusBar})
+    if (control->HandleAllocated())
+      SendMessageA(HwndOf(*control), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
 
 void TU1TarnMain::BuildComponents() {
@@ -206,10 +222,13 @@ std::unique_ptr<TEditor> TU1TarnMain::NewEditor() {
   e.SetPopupMenu(&FEditorMenu);  // the tab's document drops it before the editor goes
   e.OnCaretMoved = [this](TObject*) { NewEditorCaretMoved(); };
   e.OnChange = [this](TObject*) { NewEditorChange(); };
-  e.OnSelectionChange = [this](TObject*, bool) { NewEditorChange(); };
-  e.OnKeyUp = [this](TObject*, uint16_t&, TShiftState) { NewEditorChange(); };
-  e.OnDblClick = [](TObject*) {};                          // NewEditorDblClick (link opening)
-  e.OnMouseMove = [](TObject*, TShiftState, int, int) {};  // NewEditorMouseMove (cursor shapes)
+  e.OnDblClick = [this](TObject*) { NewEditorDblClick(); };
+  e.OnDrawLine = [this](TObject*, const std::string&, int, int, int, const TRect&, bool) {
+    NewEditorDrawLine();
+  };
+  e.OnMouseMove = [this](TObject*, TShiftState, int, int) { NewEditorMouseMove(); };
+  e.OnSelectionChange = [this](TObject*, bool) { NewEditorSelectionChange(); };
+  e.OnKeyUp = [this](TObject*, uint16_t&, TShiftState) { NewEditorKeyUp(); };
   FEditorProp.AssignTo(e);
   const TRect display = FPageControl.DisplayRect();
   e.SetBounds(display.Left, display.Top, display.Width(), display.Height());
@@ -358,6 +377,7 @@ void TU1TarnMain::FormCreate(const std::vector<std::string>& Files) {
   // A file handed over while the start is under way opens after it.
   TDeferredOpens::TCommand starting(FOpens);
   HandleNeeded();
+  ApplyWindowFont();
   if (FIni) {
     try {
       ReadConfiguration();

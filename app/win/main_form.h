@@ -88,6 +88,12 @@ class TU1TarnMain : public TForm {
   void PageControlChange();
   void NewEditorChange();
   void NewEditorCaretMoved();
+  void NewEditorSelectionChange() { NewEditorChange(); }
+  void NewEditorKeyUp() { NewEditorChange(); }
+  // Link opening, cursor shapes over links and tab marks come later: empty so far.
+  void NewEditorDblClick() {}
+  void NewEditorMouseMove() {}
+  void NewEditorDrawLine() {}
   void FormResize();
   void UpdateStatusHint();
 
@@ -121,6 +127,22 @@ class TU1TarnMain : public TForm {
   void view_statusbarClick();
   void view_stayontopClick();
   void mviewClick();
+  // Commands that come with later pieces of the program (recent files,
+  // favourites, search, the date, preferences, help): empty so far.
+  void file_reopenClick() {}
+  void file_reopen_clearClick() {}
+  void file_favoritesClick() {}
+  void file_favorites_editClick() {}
+  void edit_searchClick() {}
+  void edit_findforwardClick() {}
+  void edit_findbackwardClick() {}
+  void edit_replace_dummyClick() {}
+  void edit_datetimeClick() {}
+  void view_optionsClick() {}
+  void help_hpClick() {}
+  void help_aboutClick() {}
+  // After a file was read or saved: the recent-files list (empty so far).
+  void AddRecentFile(const std::string& Name) { (void)Name; }
   bool StayOnTop() const;
   void SetStayOnTop(bool On);
 
@@ -138,6 +160,7 @@ class TU1TarnMain : public TForm {
 
  private:
   void BuildComponents();
+  void ApplyWindowFont();
   void BuildMenus();
   TMenuItem* AddItem(TMenuItem& Parent, const std::string& Name, const std::string& Caption,
                      const std::string& ShortCut, const std::string& Hint,

@@ -34,15 +34,20 @@ void TU1TarnMain::ReadConfiguration() {
   // 1. Which part of the placement comes back.
   Tag = ini.ReadInteger(kWindow, "Restore", 0);
   TRect bounds = BoundsRect();
+  // Each key read in its turn (never two reads in one call's arguments,
+  // whose order is not fixed).
   if (Tag == 1 || Tag == 3) {
-    bounds = Bounds(ini.ReadInteger(kWindow, "Left", bounds.Left),
-                    ini.ReadInteger(kWindow, "Top", bounds.Top), bounds.Width(), bounds.Height());
+    const int top = ini.ReadInteger(kWindow, "Top", bounds.Top);
+    const int left = ini.ReadInteger(kWindow, "Left", bounds.Left);
+    bounds = Bounds(left, top, bounds.Width(), bounds.Height());
   }
   bool maximized = false;
   if (Tag == 2) maximized = ini.ReadBool(kWindow, "Maximized", false);
-  if ((Tag == 2 && !maximized) || Tag == 3)
-    bounds = Bounds(bounds.Left, bounds.Top, ini.ReadInteger(kWindow, "Width", bounds.Width()),
-                    ini.ReadInteger(kWindow, "Height", bounds.Height()));
+  if ((Tag == 2 && !maximized) || Tag == 3) {
+    const int width = ini.ReadInteger(kWindow, "Width", bounds.Width());
+    const int height = ini.ReadInteger(kWindow, "Height", bounds.Height());
+    bounds = Bounds(bounds.Left, bounds.Top, width, height);
+  }
   if (Tag >= 1 && Tag <= 3) {
     // A place outside every monitor comes back on screen.
     RECT r{bounds.Left, bounds.Top, bounds.Right, bounds.Bottom};

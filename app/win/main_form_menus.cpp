@@ -2,7 +2,7 @@
 // bar and the editors' context menu, every item with its caption, shortcut,
 // hint, Tag and first state. Items whose commands come with later pieces of
 // the program (recent files, favourites, search, preferences, window extras)
-// call handlers named after them that do nothing yet.
+// call their named handlers, which do nothing yet (main_form.h).
 #include <string>
 
 #include "app/win/main_form.h"
@@ -10,12 +10,6 @@
 #include "platform/window/shortcut.h"
 
 namespace tarn {
-namespace {
-
-// A command that comes with a later piece of the program.
-void Later() {}
-
-}  // namespace
 
 TMenuItem* TU1TarnMain::AddItem(TMenuItem& Parent, const std::string& Name,
                                 const std::string& Caption, const std::string& ShortCut,
@@ -46,15 +40,15 @@ void TU1TarnMain::BuildMenus() {
           [this] { file_newClick(); });
   AddItem(f, "file_open", "開く(&O)...", "Ctrl+O", "開く|既存のファイルを開きます。",
           [this] { file_openClick(true); });
-  TMenuItem& reopen = *AddItem(f, "file_reopen", "開きなおす(&R)", "", "",
-                               Later);  // file_reopenClick: the recent-files list
+  TMenuItem& reopen =
+      *AddItem(f, "file_reopen", "開きなおす(&R)", "", "", [this] { file_reopenClick(); });
   AddItem(reopen, "file_reopen_clear", "リストのクリア(&C)", "", "",
-          Later);  // file_reopen_clearClick
+          [this] { file_reopen_clearClick(); });
   TMenuItem& favorites =
       *AddItem(f, "file_favorites", "お気に入り(&F)", "", "お気に入りのファイルを開きます。",
-               Later);  // file_favoritesClick
+               [this] { file_favoritesClick(); });
   AddItem(favorites, "file_favorites_edit", "お気に入りの編集(&E)...", "", "",
-          Later);  // file_favorites_editClick
+          [this] { file_favorites_editClick(); });
   AddLine(f);
   AddItem(f, "file_save", "上書き保存(&S)", "Ctrl+S", "上書き保存|ファイルを保存します。",
           [this] { file_saveClick(); });
@@ -124,20 +118,19 @@ void TU1TarnMain::BuildMenus() {
           [this] { edit_selectallClick(); });
   AddLine(e);
   AddItem(e, "edit_search", "検索・置換(&F)...", "Ctrl+F",
-          "検索・置換|指定された文字列の検索/置換を行います。",
-          Later);  // edit_searchClick: the search dialog
-  AddItem(e, "edit_findforward", "次を検索(&N)", "F3", "下方向に検索を行います。",
-          Later)  // edit_findforwardClick
-      ->SetEnabled(false);
-  AddItem(e, "edit_findbackward", "前を検索", "Shift+F3", "上方向に検索を行います。",
-          Later)  // edit_findbackwardClick
-      ->SetEnabled(false);
-  AddItem(e, "edit_replace_dummy", "置換(ダミー)", "", "",
-          Later)  // edit_replace_dummyClick
-      ->SetVisible(false);
+          "検索・置換|指定された文字列の検索/置換を行います。", [this] { edit_searchClick(); });
+  AddItem(e, "edit_findforward", "次を検索(&N)", "F3", "下方向に検索を行います。", [this] {
+    edit_findforwardClick();
+  })->SetEnabled(false);
+  AddItem(e, "edit_findbackward", "前を検索", "Shift+F3", "上方向に検索を行います。", [this] {
+    edit_findbackwardClick();
+  })->SetEnabled(false);
+  AddItem(e, "edit_replace_dummy", "置換(ダミー)", "", "", [this] {
+    edit_replace_dummyClick();
+  })->SetVisible(false);
   AddLine(e);
   AddItem(e, "edit_datetime", "日付と時刻(&D)", "F5", "現在の日付と時刻を挿入します。",
-          Later);  // edit_datetimeClick: inserting the date and time
+          [this] { edit_datetimeClick(); });
   AddItem(e, "edit_copy2", "Dummy Copy", "Ctrl+Insert", "", [this] {
     edit_copyClick();
   })->SetVisible(false);
@@ -176,16 +169,15 @@ void TU1TarnMain::BuildMenus() {
   AddItem(v, "view_stayontop", "常に手前に表示(&Y)", "", "ウィンドウを常に手前に表示します。",
           [this] { view_stayontopClick(); });
   AddItem(v, "view_options", "オプション(&O)...", "", "設定を変更します。",
-          Later);  // view_optionsClick: the preferences dialog
+          [this] { view_optionsClick(); });
 
   // Help
   TMenuItem& h = *AddItem(bar, "mhelp", "ヘルプ(&H)", "", "", nullptr);
   AddItem(h, "help_hp", "ホームページ(&H)", "", "ホームページを表示します。",
-          Later);  // help_hpClick
+          [this] { help_hpClick(); });
   AddLine(h);
   AddItem(h, "help_about", "バージョン情報(&A)", "",
-          "プログラム情報、バージョン、及び著作権を表示します。",
-          Later);  // help_aboutClick: the about box
+          "プログラム情報、バージョン、及び著作権を表示します。", [this] { help_aboutClick(); });
 
   // The editors' context menu: each item runs the Edit item of the same
   // caption; its hint is that item's long part alone.

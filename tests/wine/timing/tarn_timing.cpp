@@ -2,11 +2,15 @@
 // in a scratch folder. Each line names a measurement and its mean over a few
 // runs, beside its baseline:
 //   App/Start100MB       CreateProcess on a 100 MB Shift_JIS file (1.5 M
-//                        lines) until the window answers with its tab
-//   App/Start/baseline   the same without a file
+//                        lines) until the screen shows the file's rows in
+//                        the editor
+//   App/Start/baseline   the same without a file, until the screen shows
+//                        the empty editor painted
 //   App/HandOver         a second start with a small file until it has
 //                        ended and the first shows the file's tab
 //   App/HandOver/baseline  a program that does nothing, start to exit
+// The paint is read from the screen as the user sees it (the program has no
+// hook for it): the editor's client area, polled until it is painted.
 // (Run by hand under Wine; not a test: no timing is asserted anywhere.)
 #include <windows.h>
 
@@ -16,6 +20,7 @@
 #include <vector>
 
 #include "wine/remote_read.h"
+#include "wine/window_capture.h"
 
 namespace {
 
@@ -29,6 +34,7 @@ double Now() {
 }
 
 std::string Folder;
+std::string Bin;  // this program's folder
 std::string Exe;
 
 std::string Here() {
@@ -47,14 +53,21 @@ PROCESS_INFORMATION Launch(const std::string& Program, const std::string& Argume
   return pi;
 }
 
+// The process's visible main window, or null.
+HWND VisibleMainWindow(DWORD Process) {
+  for (HWND w = FindWindowExA(nullptr, nullptr, "TU1TarnMain", nullptr); w;
+       w = FindWindowExA(nullptr, w, "TU1TarnMain", nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    if (owner == Process && IsWindowVisible(w)) return w;
+  }
+  return nullptr;
+}
+
 // The process's main window once it answers and shows Tabs tabs.
 HWND WaitForWindow(DWORD Process, std::size_t Tabs) {
   for (;;) {
-    for (HWND w = FindWindowExA(nullptr, nullptr, "TU1TarnMain", nullptr); w;
-         w = FindWindowExA(nullptr, w, "TU1TarnMain", nullptr)) {
-      DWORD owner = 0;
-      GetWindowThreadProcessId(w, &owner);
-      if (owner != Process || !IsWindowVisible(w)) continue;
+    if (HWND w = VisibleMainWindow(Process)) {
       DWORD_PTR result = 0;
       SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, 60000, &result);
       if (tarn::testing::RemoteTabCaptions(w).size() >= Tabs) return w;
@@ -70,19 +83,97 @@ void End(PROCESS_INFORMATION& Pi, HWND Main) {
   CloseHandle(Pi.hProcess);
 }
 
-double Start(const std::string& Arguments) {
+// The client area of the main window's visible editor on the screen.
+bool EditorArea(HWND Main, RECT& Area) {
+  HWND found = nullptr;
+  EnumChildWindows(
+      Main,
+      [](HWND Child, LPARAM Data) -> BOOL {
+        if (tarn::testing::RemoteClassOf(Child) != "TEditor" || !IsWindowVisible(Child))
+          return TRUE;
+        *reinterpret_cast<HWND*>(Data) = Child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  if (!found || !GetClientRect(found, &Area) || Area.right < 100 || Area.bottom < 100) return false;
+  MapWindowPoints(found, nullptr, reinterpret_cast<POINT*>(&Area), 2);
+  return true;
+}
+
+// Whether the editor shows as painted with at least Bands bands of ink
+// from top to bottom (the ruler is one, each text row one; the empty
+// document shows two, the ruler and its end mark's row). Columns inked from
+// top to bottom (the line-number bar's edge) are no band; the caret alone is
+// one. Painted also means mostly the window colour (white), which an
+// unpainted black area is not.
+bool ShowsRows(const tarn::testing::TCapture& C, int Bands) {
+  constexpr COLORREF kWhite = 0x00FFFFFF;
+  std::size_t white = 0;
+  for (COLORREF p : C.Pixels) white += p == kWhite;
+  if (white * 2 < C.Pixels.size()) return false;
+  std::vector<int> inked(static_cast<std::size_t>(C.Width));
+  for (int y = 0; y < C.Height; ++y)
+    for (int x = 0; x < C.Width; ++x) inked[static_cast<std::size_t>(x)] += C.At(x, y) != kWhite;
+  int bands = 0;
+  bool inBand = false;
+  for (int y = 0; y < C.Height; ++y) {
+    bool ink = false;
+    for (int x = 0; x < C.Width && !ink; ++x)
+      ink = C.At(x, y) != kWhite && inked[static_cast<std::size_t>(x)] * 10 < C.Height * 9;
+    if (ink && !inBand) ++bands;
+    inBand = ink;
+  }
+  return bands >= Bands;
+}
+
+// From CreateProcess until the screen shows the editor painted with Bands
+// bands of ink; the screen as it then was is saved beside
+// this program as Shot.bmp. Negative when nothing showed within a minute.
+// Shown gets the time until the main window was visible (the start-up's
+// documents are read before it shows).
+double StartUntilPainted(const std::string& Arguments, int Bands, const std::string& Shot,
+                         std::vector<double>& Shown) {
   const double t0 = Now();
   PROCESS_INFORMATION pi = Launch(Exe, Arguments);
-  HWND main = WaitForWindow(pi.dwProcessId, 1);
-  const double s = Now() - t0;
+  HWND main = nullptr;
+  double s = -1;
+  while (Now() - t0 < 60) {
+    RECT area{};
+    if (!main && (main = VisibleMainWindow(pi.dwProcessId))) Shown.push_back(Now() - t0);
+    if (!main || !EditorArea(main, area)) {
+      Sleep(1);
+      continue;
+    }
+    const tarn::testing::TCapture shown = tarn::testing::CaptureScreen(area);
+    if (ShowsRows(shown, Bands)) {
+      s = Now() - t0;
+      tarn::testing::SaveBitmap(shown, Bin + Shot + ".bmp");
+      break;
+    }
+    Sleep(1);
+  }
+  if (s < 0) std::printf("%s: the editor did not show its rows\n", Shot.c_str());
   End(pi, main);
   return s;
 }
 
-void Report(const char* Name, const std::vector<double>& Seconds) {
+// The mean of the runs that ended (a run that showed nothing is left out);
+// negative for none.
+double Mean(const std::vector<double>& Seconds) {
   double sum = 0;
-  for (double s : Seconds) sum += s;
-  std::printf("%-24s %8.1f ms   (%zu runs)\n", Name, 1000 * sum / Seconds.size(), Seconds.size());
+  std::size_t runs = 0;
+  for (double s : Seconds)
+    if (s >= 0) {
+      sum += s;
+      ++runs;
+    }
+  return runs ? sum / static_cast<double>(runs) : -1.0;
+}
+
+void Report(const char* Name, const std::vector<double>& Seconds) {
+  std::size_t runs = 0;
+  for (double s : Seconds) runs += s >= 0;
+  std::printf("%-24s %8.1f ms   (%zu runs)\n", Name, 1000 * Mean(Seconds), runs);
 }
 
 void WriteBigFile(const std::string& Path) {
@@ -116,18 +207,19 @@ int main(int argc, char** argv) {
   Folder = std::string(temp) + "tarn-timing-" + std::to_string(GetCurrentProcessId());
   CreateDirectoryA(Folder.c_str(), nullptr);
   const std::string here = Here();
-  const std::string bin = here.substr(0, here.find_last_of("\\/") + 1);
+  Bin = here.substr(0, here.find_last_of("\\/") + 1);
   Exe = Folder + "\\tarn.exe";
-  CopyFileA((bin + "tarn.exe").c_str(), Exe.c_str(), FALSE);
+  CopyFileA((Bin + "tarn.exe").c_str(), Exe.c_str(), FALSE);
   const std::string big = Folder + "\\big.txt";
   WriteBigFile(big);
   const std::string small = Folder + "\\small.txt";
   HANDLE f = CreateFileA(small.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   CloseHandle(f);
 
-  std::vector<double> start, start100, handOver, nothing;
-  for (int i = 0; i < 3; ++i) start.push_back(Start(""));
-  for (int i = 0; i < 3; ++i) start100.push_back(Start("\"" + big + "\""));
+  std::vector<double> start, start100, handOver, nothing, shown, shown100;
+  for (int i = 0; i < 3; ++i) start.push_back(StartUntilPainted("", 2, "timing_start", shown));
+  for (int i = 0; i < 3; ++i)
+    start100.push_back(StartUntilPainted("\"" + big + "\"", 8, "timing_start100mb", shown100));
   for (int i = 0; i < 3; ++i) {
     PROCESS_INFORMATION first = Launch(Exe, "");
     HWND main = WaitForWindow(first.dwProcessId, 1);
@@ -151,6 +243,8 @@ int main(int argc, char** argv) {
   }
   Report("App/Start100MB", start100);
   Report("App/Start/baseline", start);
+  std::printf("(the window shown: %.1f ms with the file, %.1f ms without)\n", 1000 * Mean(shown100),
+              1000 * Mean(shown));
   Report("App/HandOver", handOver);
   Report("App/HandOver/baseline", nothing);
   DeleteFileA(big.c_str());
