@@ -6,8 +6,10 @@
 // run; the figure of interest is the time per move, one over the moves
 // counted in items_per_second.
 //   Mouse/DragSelect/scrolls: only the 10,000 one-row scrolls of the view
-//     (SetTopRow), to show how much of both figures the backend's window
-//     scroll takes (the headless one moves the pixels one by one).
+//     (SetTopRow), to show how much of both figures the window scroll and
+//     the repaint of the new row take.
+// The window records its drawing calls without filling or moving pixels, as
+// the paint benchmarks do: the pixel work is the backend's, not the editor's.
 //   Mouse/DragSelectInView (and its baseline): the same number of moves, a
 //     row each, down the view and back up again without scrolling, far down
 //     the same document: the editor's own work per move.
@@ -15,6 +17,7 @@
 
 #include "bench/editor_on_form.h"
 #include "editor/control/editor.h"
+#include "platform/headless/headless_window.h"
 #include "platform/portable/messages.h"
 #include "platform/window/message.h"
 
@@ -25,6 +28,13 @@ using bench::TEditorOnForm;
 
 constexpr int kMoves = 10000;
 constexpr int kStartRow = 200000;
+
+// The benchmarks' editor, its window recording calls only.
+struct TRecordingEditor : TEditorOnForm {
+  TRecordingEditor() : TEditorOnForm(600000, true) {
+    HeadlessWindowOf(*Editor)->Surface().SetShowing(false);
+  }
+};
 
 // The row the drag starts on: the last whole row of the view.
 int FirstRow(const TEditor& Editor) {
@@ -44,7 +54,7 @@ void Report(benchmark::State& State, const TEditor& Editor) {
 }
 
 void BM_DragSelect(benchmark::State& State) {
-  TEditorOnForm f(600000, true);
+  TRecordingEditor f;
   TEditor& editor = *f.Editor;
   const int x = editor.TextLeft() + 3 * editor.ColWidth() + 1;
   // Just below the last whole row: every move asks for the row under it.
@@ -64,7 +74,7 @@ void BM_DragSelect(benchmark::State& State) {
 }
 
 void BM_DragSelectBaseline(benchmark::State& State) {
-  TEditorOnForm f(600000, true);
+  TRecordingEditor f;
   TEditor& editor = *f.Editor;
   for (auto _ : State) {
     State.PauseTiming();
@@ -83,7 +93,7 @@ void BM_DragSelectBaseline(benchmark::State& State) {
 }
 
 void BM_DragSelectScrolls(benchmark::State& State) {
-  TEditorOnForm f(600000, true);
+  TRecordingEditor f;
   TEditor& editor = *f.Editor;
   for (auto _ : State) {
     State.PauseTiming();
@@ -102,7 +112,7 @@ int InViewRow(const TEditor& Editor, int I) {
 }
 
 void BM_DragSelectInView(benchmark::State& State) {
-  TEditorOnForm f(600000, true);
+  TRecordingEditor f;
   TEditor& editor = *f.Editor;
   const int x = editor.TextLeft() + 3 * editor.ColWidth() + 1;
   auto y = [&](int ScreenRow) { return editor.TextTop() + ScreenRow * editor.RowHeight() + 1; };
@@ -123,7 +133,7 @@ void BM_DragSelectInView(benchmark::State& State) {
 }
 
 void BM_DragSelectInViewBaseline(benchmark::State& State) {
-  TEditorOnForm f(600000, true);
+  TRecordingEditor f;
   TEditor& editor = *f.Editor;
   for (auto _ : State) {
     State.PauseTiming();
