@@ -54,6 +54,9 @@ HCURSOR TWin32Platform::CursorHandle(TCursor Cursor) {
   if (Cursor > 0) {
     if (HCURSOR slot = FCursors.Handle(Cursor)) return slot;
   }
+  // Dragging has no system cursor: the program carries one, else the arrow.
+  if (Cursor == kDragCursor || Cursor == kMultiDragCursor)
+    if (HCURSOR drag = LoadCursorA(GetModuleHandleA(nullptr), "DragCursor")) return drag;
   int id = CursorResourceId(Cursor);
   if (id == 0) id = 32512;  // IDC_ARROW stands in for cursors the program has not supplied
   return LoadCursorA(nullptr, MAKEINTRESOURCEA(id));

@@ -84,8 +84,8 @@ TEST(CursorResources, TheProgramCarriesBothCursorsWithTheirHotSpots) {
     LONG HotY;
     POINT Black;
   };
-  for (const TCase& c :
-       {TCase{"RightArrow", 20, 2, {13, 18}}, TCase{"DragSelCopy", 1, 1, {21, 25}}}) {
+  for (const TCase& c : {TCase{"RightArrow", 20, 2, {13, 18}}, TCase{"DragSelCopy", 1, 1, {21, 25}},
+                         TCase{"DragCursor", 1, 1, {8, 19}}}) {
     SCOPED_TRACE(c.Name);
     EXPECT_NE(FindResourceA(program, c.Name, MAKEINTRESOURCEA(12)), nullptr);  // RT_GROUP_CURSOR
     auto cursor = static_cast<HCURSOR>(LoadImageA(program, c.Name, IMAGE_CURSOR, 0, 0, 0));
@@ -172,6 +172,30 @@ TEST_F(EditorCursors, ACtrlDragShowsTheDragCopyArrowUntilTheDrop) {
   EXPECT_EQ(Editor->CursorKind(), 0);
   EXPECT_NE(GetCursor(), Own("DragSelCopy"));
   EXPECT_EQ(Platform().ScreenCursor(), 0);
+}
+
+TEST_F(EditorCursors, AMoveDragShowsTheProgramsDragCursor) {
+  ASSERT_NE(Own("DragCursor"), nullptr);
+  Editor->SetRowCol(0, 1);
+  Editor->StartSelection();
+  Editor->SetRowCol(0, 4);
+  Editor->UpdateSelection();  // "bcd"
+  Pump();
+  auto post = [&](UINT Msg, WPARAM Keys, int Col, int Row) {
+    PostMessageA(Hwnd(), Msg, Keys, MAKELPARAM(CellX(Col), CellY(Row)));
+  };
+  post(WM_MOUSEMOVE, 0, 2, 0);
+  post(WM_LBUTTONDOWN, MK_LBUTTON, 2, 0);
+  post(WM_MOUSEMOVE, MK_LBUTTON, 3, 1);
+  post(WM_MOUSEMOVE, MK_LBUTTON, 3, 2);
+  ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 2 && Editor->Row() == 2; }));
+  EXPECT_EQ(Editor->CursorKind(), 3);
+  EXPECT_EQ(GetCursor(), Own("DragCursor")) << "not the arrow the system would show";
+  post(WM_LBUTTONUP, 0, 3, 2);
+  ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 0; }));
+  Pump();
+  EXPECT_EQ(Editor->Lines().Text(), "aef\r\nghijkl\r\nmnobcdpqr\r\n") << "moved";
+  EXPECT_NE(GetCursor(), Own("DragCursor"));
 }
 
 }  // namespace

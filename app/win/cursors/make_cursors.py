@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the program's two cursors as monochrome 32 x 32 .cur files.
+"""Writes the program's cursors as monochrome 32 x 32 .cur files.
 
 right_arrow.cur: an arrow pointing up and to the right, shown over the left
 margin where a click selects whole rows; its hot spot is the tip.
 drag_sel_copy.cur: the ordinary arrow with a dotted box (the dragged text)
 and a small box holding a "+" (a copy), shown while the selection is
 dragged to be copied; its hot spot is the arrow's tip.
+drag.cur: the same without the "+" box, the window layer's drag cursor
+(shown while the selection is dragged to be moved).
 
 In the pictures "X" is black, "o" white and anything else transparent.
 Run it from this folder after changing a picture; the .cur files are kept
@@ -54,7 +56,7 @@ def right_arrow():
     return canvas, tip
 
 
-def drag_sel_copy():
+def drag():
     canvas = blank()
     tip = (1, 1)
     put(canvas, ARROW, tip[0], tip[1])
@@ -67,6 +69,11 @@ def drag_sel_copy():
         if y % 2 == 1:
             canvas[y][8] = "X"
             canvas[y][19] = "X"
+    return canvas, tip
+
+
+def drag_sel_copy():
+    canvas, tip = drag()
     # The copy mark: a white box with a black frame and a "+" in it.
     for y in range(21, 31):
         for x in range(17, 27):
@@ -108,7 +115,8 @@ def cur_file(canvas, hotspot):
 
 def main():
     for name, make in (("right_arrow.cur", right_arrow),
-                       ("drag_sel_copy.cur", drag_sel_copy)):
+                       ("drag_sel_copy.cur", drag_sel_copy),
+                       ("drag.cur", drag)):
         canvas, hotspot = make()
         with open(name, "wb") as f:
             f.write(cur_file(canvas, hotspot))
