@@ -190,5 +190,41 @@ TEST_F(IncrementalHighlight, EveryMoveLeavesAFullPaint) {
   }
 }
 
+TEST_F(IncrementalHighlight, AScrolledViewWithTheAnchorAboveIt) {
+  // Forty rows of different widths; the view scrolled down and right, the
+  // anchor on a row above it, so the selection reaches out of the view.
+  std::string text;
+  for (int i = 0; i < 40; ++i)
+    text += std::string(static_cast<size_t>(i % 5), '\t') + "row " + std::to_string(i) +
+            (i % 3 == 0 ? " \x82\xa0\x82\xa2" : "") + "\r\n";
+  struct TMove {
+    int Row, Col;
+  };
+  // Rows 5 to 22 are in view; no move goes below row 20, so row 21 keeps its pixels.
+  const TMove moves[] = {{8, 6}, {12, 20}, {6, 3}, {15, 9}, {10, 14}, {20, 2}, {7, 25}};
+  for (TSelectionMode mode : {smNormal, smBox}) {
+    SCOPED_TRACE(mode == smBox ? "box" : "normal");
+    Editor->CancelSelection();
+    SetText(*Editor, text);
+    Editor->SetSelectionMode(mode);
+    Editor->SetRowCol(2, 7);
+    Editor->StartSelection();
+    Editor->SetTopRow(5);
+    Editor->SetTopCol(3);
+    ASSERT_EQ(Editor->TopRow(), 5);
+    ASSERT_EQ(Editor->TopCol(), 3);
+    TGlyphScreen screen = FullScreen();
+    Window(*Editor).ClearRecords();
+    for (const TMove& m : moves) {
+      SCOPED_TRACE(testing::Message() << "to " << m.Row << "," << m.Col);
+      Editor->SetRowCol(m.Row, m.Col);
+      ASSERT_EQ(Editor->TopRow(), 5) << "the move scrolled";
+      ASSERT_EQ(Editor->TopCol(), 3) << "the move scrolled";
+      Editor->UpdateSelection();
+      ExpectAsFullPaint(screen, 21);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "editor/control/editor.h"
+#include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "wine/win32_test.h"
 #include "wine/window_capture.h"
@@ -95,6 +96,20 @@ class SelectionRepaint : public Win32Test {
     }
     return cells;
   }
+  // The window as the editor left it equals a full repaint; Name keeps both as files.
+  void ExpectAsFullRepaint(const std::string& Name) {
+    const TCapture now = Shown(Name);
+    const TCapture full = ShowAll(Name.empty() ? Name : Name + "_full");
+    ASSERT_EQ(now.Pixels.size(), full.Pixels.size());
+    size_t differ = 0, first = 0;
+    for (size_t p = now.Pixels.size(); p-- > 0;)
+      if (now.Pixels[p] != full.Pixels[p]) {
+        ++differ;
+        first = p;
+      }
+    EXPECT_EQ(differ, 0u) << "first at x " << first % static_cast<size_t>(now.Width) << " y "
+                          << first / static_cast<size_t>(now.Width);
+  }
   void Select(int R1, int C1, int R2, int C2) {
     Editor->SetRowCol(R1, C1);
     Editor->StartSelection();
@@ -165,24 +180,48 @@ TEST_F(SelectionRepaint, EveryMoveLeavesTheWindowAsAFullRepaint) {
       SCOPED_TRACE(::testing::Message() << "to " << m.Row << "," << m.Col);
       Editor->SetRowCol(m.Row, m.Col);
       Editor->UpdateSelection();
-      // A few steps kept as files: the first, and a box widened over rows.
+      // Two steps kept as files: grown down and right, and crossed left of the anchor.
       const std::string step =
-          i == 0 || i == 10 ? "selection_repaint_" + name + "_" + std::to_string(i) : "";
-      const TCapture now = Shown(step);
-      const TCapture full = ShowAll(step.empty() ? step : step + "_full");
-      ASSERT_EQ(now.Pixels.size(), full.Pixels.size());
-      size_t differ = 0, first = 0;
-      for (size_t p = now.Pixels.size(); p-- > 0;)
-        if (now.Pixels[p] != full.Pixels[p]) {
-          ++differ;
-          first = p;
-        }
-      EXPECT_EQ(differ, 0u) << "first at x " << first % static_cast<size_t>(now.Width) << " y "
-                            << first / static_cast<size_t>(now.Width);
+          i == 1 || i == 12 ? "selection_repaint_" + name + "_" + std::to_string(i) : "";
+      ExpectAsFullRepaint(step);
       ++compared;
     }
   }
   EXPECT_EQ(compared, 2 * static_cast<int>(std::size(moves)));
+}
+
+TEST_F(SelectionRepaint, AScrolledViewWithTheAnchorAboveIt) {
+  std::string text;
+  for (int i = 0; i < 40; ++i)
+    text += std::string(static_cast<size_t>(i % 5), '\t') + "row " + std::to_string(i) +
+            (i % 3 == 0 ? " \x82\xa0\x82\xa2" : "") + "\r\n";
+  Editor->Lines().SetText(text);
+  struct TMove {
+    int Row, Col;
+  };
+  const TMove moves[] = {{8, 6}, {12, 20}, {6, 3}, {15, 9}, {10, 14}, {16, 2}, {7, 25}};
+  for (TSelectionMode mode : {smNormal, smBox}) {
+    const std::string name = mode == smBox ? "box" : "normal";
+    SCOPED_TRACE(name);
+    Editor->CancelSelection();
+    Editor->SetSelectionMode(mode);
+    Editor->SetRowCol(2, 7);
+    Editor->StartSelection();
+    Editor->SetTopRow(5);
+    Editor->SetTopCol(3);
+    ASSERT_EQ(Editor->TopRow(), 5);
+    ASSERT_EQ(Editor->TopCol(), 3);
+    ShowAll("");
+    for (size_t i = 0; i < std::size(moves); ++i) {
+      const TMove& m = moves[i];
+      SCOPED_TRACE(::testing::Message() << "to " << m.Row << "," << m.Col);
+      Editor->SetRowCol(m.Row, m.Col);
+      ASSERT_EQ(Editor->TopRow(), 5) << "the move scrolled";
+      ASSERT_EQ(Editor->TopCol(), 3) << "the move scrolled";
+      Editor->UpdateSelection();
+      ExpectAsFullRepaint(i == 3 ? "selection_repaint_scrolled_" + name : "");
+    }
+  }
 }
 
 }  // namespace
