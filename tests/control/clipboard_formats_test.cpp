@@ -48,8 +48,13 @@ class ClipboardFormats : public EditTest {
 };
 
 TEST_F(ClipboardFormats, ACopyReplacesEverythingOnTheClipboardOnce) {
-  Put(std::string("old\0", 4), true);
+  // Text, a box and another program's format, put together.
+  Board().Open();
+  Board().SetBuffer(CF_TEXT, std::string("old\0", 4));
+  Board().SetBuffer(TEditor::BoxFormat(), std::string("old\0", 4));
   Board().SetBuffer(0xC123, "other");
+  Board().Close();
+  ASSERT_EQ(Board().Formats().size(), 3u);
   Load("abc\r\ndef");
   const int emptied = Board().EmptyCount();
   Select(0, 1, 1, 1);

@@ -19,6 +19,16 @@
 namespace tarn::testing {
 namespace {
 
+// Wine's clipboard service may open the clipboard for a moment after a change
+// (to offer it to the X server): tried again for a while, as the editor does.
+bool OpenTheClipboard() {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (OpenClipboard(nullptr)) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
 class ClipboardExchange : public Win32Test {
  protected:
   std::unique_ptr<TEditor> NewEditor(const std::string& Text) {
@@ -40,7 +50,7 @@ class ClipboardExchange : public Win32Test {
   static std::string Text(TEditor& Editor) { return Editor.Rows()->DocumentText(); }
   // The bytes of a format up to and with its first zero; "<none>" without it.
   static std::string Read(UINT Format) {
-    if (!OpenClipboard(nullptr)) return "<not open>";
+    if (!OpenTheClipboard()) return "<not open>";
     std::string bytes = "<none>";
     if (HANDLE data = GetClipboardData(Format)) {
       const char* p = static_cast<const char*>(GlobalLock(data));
@@ -57,7 +67,7 @@ class ClipboardExchange : public Win32Test {
 TEST_F(ClipboardExchange, UnicodeTextFromAnotherProgramPastesAsShiftJis) {
   // あい漢 and an ASCII letter, as a Unicode program puts them: only CF_UNICODETEXT.
   const wchar_t text[] = L"\x3042\x3044\x6F22x";
-  ASSERT_TRUE(OpenClipboard(nullptr));
+  ASSERT_TRUE(OpenTheClipboard());
   EmptyClipboard();
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(text));
   memcpy(GlobalLock(block), text, sizeof(text));
@@ -102,7 +112,7 @@ class TClipboardHolder {
       : FOpened(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
         FRelease(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
         FThread([this] {
-          FHeld = OpenClipboard(nullptr) != FALSE;
+          FHeld = OpenTheClipboard();
           SetEvent(FOpened);
           WaitForSingleObject(FRelease, 20000);
           if (FHeld) CloseClipboard();

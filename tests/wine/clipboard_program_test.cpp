@@ -30,8 +30,18 @@ void PressCtrl(WORD Key) {
   SendInput(4, inputs, sizeof(INPUT));
 }
 
+// Wine's clipboard service may open the clipboard for a moment after a change
+// (to offer it to the X server): tried again for a while, as the program does.
+bool OpenTheClipboard() {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    if (OpenClipboard(nullptr)) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
 std::string ClipboardText() {
-  if (!OpenClipboard(nullptr)) return "<not open>";
+  if (!OpenTheClipboard()) return "<not open>";
   std::string text = "<none>";
   if (HANDLE data = GetClipboardData(CF_TEXT)) {
     text = static_cast<const char*>(GlobalLock(data));
@@ -42,7 +52,7 @@ std::string ClipboardText() {
 }
 
 void PutText(const std::string& Text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
+  ASSERT_TRUE(OpenTheClipboard());
   EmptyClipboard();
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
   memcpy(GlobalLock(block), Text.c_str(), Text.size() + 1);
@@ -85,7 +95,7 @@ TEST_F(ProgramStart, CutWhileAnotherProgramHoldsTheClipboardDeletesNothing) {
   SetForegroundWindow(main);
   PressCtrl('A');
   // This process holds the clipboard open while the program cuts.
-  ASSERT_TRUE(OpenClipboard(nullptr));
+  ASSERT_TRUE(OpenTheClipboard());
   PressCtrl('X');
   HWND box = WaitForMessageBox(Process.dwProcessId);
   const std::string said = box ? StaticTexts(box) : "<no message box>";
