@@ -103,13 +103,15 @@ inline void SaveBitmap(const TCapture& Capture, const std::string& Path) {
 }
 
 #ifdef TARN_BIN_DIR
-// A window's client area; also saved as build/win/Name.bmp.
+// A window's client area; also saved as build/win/Name.bmp unless Name is
+// empty.
 inline TCapture Capture(HWND Window, const std::string& Name) {
   RECT client{};
   GetClientRect(Window, &client);
   HDC dc = GetDC(Window);
   TCapture capture = CaptureDC(dc, 0, 0, client.right, client.bottom);
   ReleaseDC(Window, dc);
+  if (Name.empty()) return capture;
   std::string path = "Z:" TARN_BIN_DIR "/../" + Name + ".bmp";
   for (char& c : path)
     if (c == '/') c = '\\';
