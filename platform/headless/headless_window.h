@@ -25,6 +25,7 @@
 // was switched off) it keeps the call and the rectangles but moves no pixels.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ struct TScrollCall {
   TRect Clip;
   uint32_t Flags = 0;
   TRect Update;  // the uncovered rectangle returned
+  // How many drawing calls the window's surface had recorded before it, so
+  // that a replay can put the scroll between them.
+  std::size_t DrawCallsBefore = 0;
 };
 
 struct TScrollInfoCall {

@@ -93,6 +93,7 @@ TRect THeadlessWindow::ScrollWindowEx(int DX, int DY, const TRect* Scroll, const
   call.HasClip = Clip != nullptr;
   if (Clip) call.Clip = *Clip;
   call.Flags = Flags;
+  call.DrawCallsBefore = FSurface.Calls().size();
   if (!IsWindowVisible() || (DX == 0 && DY == 0)) {
     FScrolls.push_back(call);
     return {};

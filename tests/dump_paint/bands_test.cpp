@@ -4,20 +4,24 @@
 // left bar (line numbers over wrapped rows with leading zeros, 120 rows, no
 // numbers, no edge), both together with tokens and a stream selection, a
 // scroll that repaints two rows and their numbers, and the tokenizer's
-// switches; a typed line break that takes the numbers from 999 to 1000; then
-// the refusals of the options these add.
+// switches; a typed line break that takes the numbers from 999 to 1000;
+// repaints after a change that leave the screen of a full paint; then the
+// refusals of the options these add.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "paint_runs.h"
 #include "tests/support/dump_golden.h"
 
 namespace {
 
+using tarn::test::CellLines;
 using tarn::test::TGoldenCase;
+using tarn::test::TTextFile;
 
 const std::string kDir = std::string(TARN_SOURCE_DIR) + "/tests/dump_paint/";
 
@@ -97,22 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "tokens.txt"}),
     BandCaseName);
 
-TEST(DumpPaintBands, ALineBreakTypedAt999LinesWidensTheLeftBarByAColumn) {
-  // 998 lines and the empty place after them numbered 999; a line break
-  // typed into the last line makes it 1000.
+// 998 numbered lines: with the empty place after them, 999 rows.
+std::string Lines998() {
   std::string text;
   for (int i = 1; i <= 998; ++i) text += std::to_string(i) + "\r\n";
-  char path[] = "/tmp/tarn-dump-bands-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-  close(fd);
+  return text;
+}
+
+// A line break typed as --type takes it.
+const std::string kTypeBreak = " --type \"$(printf '\\r')\"";
+
+TEST(DumpPaintBands, ALineBreakTypedAt999LinesWidensTheLeftBarByAColumn) {
+  // A line break typed into the last line makes the rows 1000.
+  const TTextFile file(Lines998());
+  ASSERT_TRUE(file.Written());
   const tarn::test::TToolRun run = tarn::test::RunDumpCommand(
-      "paint",
-      "--cols 10 --rows 3 --leftbar --digits 3 --top 996,0 --caret 997,1 --type "
-      "\"$(printf '\\r')\" '" +
-          std::string(path) + "'");
-  unlink(path);
+      "paint", "--cols 10 --rows 3 --leftbar --digits 3 --top 996,0 --caret 997,1" + kTypeBreak +
+                   " " + file.Quoted());
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_NE(run.out.find("\nleftbar\t998\t000000\tC0C0C0\t999\n"), std::string::npos)
       << "three digits before";
@@ -131,6 +136,66 @@ TEST(DumpPaintBands, ALineBreakTypedAt999LinesWidensTheLeftBarByAColumn) {
   const std::map<int, std::string> expected = {
       {996, " 997"}, {997, " 998"}, {998, " 999"}, {999, "1000"}};
   EXPECT_EQ(shown, expected);
+  // The text drawn before the bar widened moved with it: the screen is that
+  // of the edited text painted whole in the same window, where the wider
+  // bar leaves room for one column less.
+  std::string edited = Lines998();
+  edited.insert(edited.rfind("998") + 1, "\r\n");
+  const TTextFile editedFile(edited);
+  ASSERT_TRUE(editedFile.Written());
+  const tarn::test::TToolRun full = tarn::test::RunDumpCommand(
+      "paint", "--cols 9 --rows 3 --leftbar --digits 3 --top 996,0 " + editedFile.Quoted());
+  ASSERT_EQ(full.status, 0) << full.err;
+  ASSERT_NE(full.out.find("\ncell\t997\t0\t000000\tFFFFFF\t-\t39\n"), std::string::npos)
+      << full.out;
+  EXPECT_EQ(CellLines(run.out), CellLines(full.out));
+}
+
+// A change and its repaint with the ruler and the left bar shown, against
+// the text as it then is painted whole in the same window.
+struct TRepaintCase {
+  const char* Name;
+  std::string Text;
+  std::string Change;  // the options with --type or --scroll
+  std::string Edited;  // the text after the change
+  std::string Full;    // the options of the whole paint
+};
+
+std::string Inserted(std::string Text, size_t At, const std::string& What) {
+  return Text.insert(At, What);
+}
+
+TEST(DumpPaintBands, ARepaintLeavesTheScreenOfAFullPaint) {
+  const std::string bands = tarn::test::ReadWholeFile(kDir + "fixtures/bands.txt");
+  const std::string numbered = " --ruler --leftbar --line-numbers --ret" + kBands + kTokens;
+  // Row 1 begins with a double-byte character: column 2 is past it.
+  const size_t row1col2 = bands.find("\r\n") + 2 + 2;
+  const TRepaintCase cases[] = {
+      {"typed character", bands, "--cols 16 --rows 4 --caret 1,2 --type x" + numbered,
+       Inserted(bands, row1col2, "x"), "--cols 16 --rows 4" + numbered},
+      {"scroll", bands, "--cols 16 --rows 3 --scroll 1" + numbered, bands,
+       "--cols 16 --rows 3 --top 1,0" + numbered},
+      {"left bar widened with leading zeros", Lines998(),
+       "--cols 10 --rows 3 --digits 3 --zero-lead --top 996,0 --caret 997,1" + kTypeBreak +
+           numbered,
+       Inserted(Lines998(), Lines998().rfind("998") + 1, "\r\n"),
+       "--cols 9 --rows 3 --digits 3 --zero-lead --top 996,0" + numbered},
+  };
+  for (const TRepaintCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TTextFile before(c.Text), after(c.Edited);
+    ASSERT_TRUE(before.Written() && after.Written());
+    const tarn::test::TToolRun changed =
+        tarn::test::RunDumpCommand("paint", c.Change + " " + before.Quoted());
+    ASSERT_EQ(changed.status, 0) << changed.err;
+    ASSERT_NE(changed.out.find("\nafter\n"), std::string::npos);
+    const tarn::test::TToolRun full =
+        tarn::test::RunDumpCommand("paint", c.Full + " " + after.Quoted());
+    ASSERT_EQ(full.status, 0) << full.err;
+    const std::vector<std::string> cells = CellLines(full.out);
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(CellLines(changed.out), cells);
+  }
 }
 
 TEST(DumpPaintBands, BadOptionsAreOneLineOnStderrAndStatus2) {

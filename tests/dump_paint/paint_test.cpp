@@ -2,21 +2,23 @@
 // against reviewed golden files (plain, marks, wrapping, a stream and a box
 // selection), and its refusals.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "paint_runs.h"
 #include "tests/support/dump_golden.h"
 
 namespace {
 
 using TRun = tarn::test::TToolRun;
 
+using tarn::test::CellLines;
 using tarn::test::ReadWholeFile;
 using tarn::test::TGoldenCase;
+using tarn::test::TTextFile;
 
 TRun RunDump(const std::string& args) {
   return tarn::test::RunDumpCommand("paint", args);
@@ -45,20 +47,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "colours.txt"}),
     tarn::test::GoldenCaseName);
 
-// The "cell" lines after the line "after" (or of the whole output when
-// there is none).
-std::vector<std::string> CellLines(const std::string& Out) {
-  std::vector<std::string> cells;
-  std::istringstream in(Out);
-  std::string line;
-  bool after = Out.find("\nafter\n") == std::string::npos;
-  while (std::getline(in, line)) {
-    if (line == "after") after = true;
-    if (after && line.rfind("cell\t", 0) == 0) cells.push_back(line);
-  }
-  return cells;
-}
-
 TEST(DumpPaint, ATypedCharacterRepaintsItsRowsAndLeavesTheScreenOfAFullPaint) {
   TRun typed = RunDump("--cols 20 --rows 6 --ret --eof --caret 1,2 --type x " + kFixture);
   ASSERT_EQ(typed.status, 0) << typed.err;
@@ -74,13 +62,9 @@ TEST(DumpPaint, ATypedCharacterRepaintsItsRowsAndLeavesTheScreenOfAFullPaint) {
   // The same text painted whole.
   std::string edited = ReadWholeFile(kDir + "fixtures/sample.txt");
   edited.insert(edited.find("\r\n") + 4, "x");  // after the first character of row 1
-  char path[] = "/tmp/tarn-dump-paint-XXXXXX";
-  const int fd = mkstemp(path);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(write(fd, edited.data(), edited.size()), static_cast<ssize_t>(edited.size()));
-  close(fd);
-  TRun full = RunDump("--cols 20 --rows 6 --ret --eof '" + std::string(path) + "'");
-  unlink(path);
+  const TTextFile file(edited);
+  ASSERT_TRUE(file.Written());
+  TRun full = RunDump("--cols 20 --rows 6 --ret --eof " + file.Quoted());
   ASSERT_EQ(full.status, 0) << full.err;
   EXPECT_EQ(CellLines(typed.out), CellLines(full.out));
 }

@@ -1,6 +1,6 @@
 // tarn-dump paint: what the editor paints of a file, as the paint trace
 // (editor/control/view/paint_trace.h) with the left bar's numbers and the
-// pixels above the text (paint_bands.h). The file is loaded into a headless
+// pixels above the text. The file is loaded into a headless
 // editor of cells 8 x 16 without border or scroll bars, sized to C visible
 // columns and R visible rows (80 x 25 by default), painted twice (the lazy
 // tokenizer states settle) and the second paint printed: the geometry, the
@@ -25,7 +25,6 @@
 #include "platform/headless/headless_window.h"
 #include "platform/window/form.h"
 #include "tools/tarn-dump/command.h"
-#include "tools/tarn-dump/paint_bands.h"
 #include "tools/tarn-dump/paint_options.h"
 
 namespace tarn::dump {
@@ -103,14 +102,8 @@ int Main(const std::vector<std::string>& args) {
     editor->Invalidate();
     editor->Update();
   }
-  std::vector<std::string> lines{PaintGeometry(*editor)};
-  AppendPaintCalls(*editor, window.Surface().Calls(), editor->MarkLog, lines);
-  AppendLeftbarLines(*editor, window.Surface().Calls(), lines);
-  AppendTopLines(*editor, window.Surface(), lines);
-  // The screen as the paint left it.
   TPaintCells cells(*editor);
-  for (const TDrawCall& call : window.Surface().Calls()) cells.Apply(call);
-  cells.AppendLines(lines);
+  std::vector<std::string> lines = WindowPaintTrace(*editor, window, editor->MarkLog, cells);
   if (options.Typing || options.Scroll != 0) {
     // The change and its repaint.
     window.ClearRecords();
@@ -132,22 +125,7 @@ int Main(const std::vector<std::string>& args) {
     }
     editor->Update();
     lines.push_back("after");
-    AppendPaintCalls(*editor, window.Surface().Calls(), editor->MarkLog, lines);
-    AppendLeftbarLines(*editor, window.Surface().Calls(), lines);
-    for (const TScrollCall& s : window.Scrolls()) {
-      // The area that moved: the scroll and clip rectangles, the whole
-      // window for either one not given.
-      const TRect client = Rect(0, 0, editor->ClientWidth(), editor->ClientHeight());
-      const TRect area =
-          IntersectRect(s.HasScroll ? s.Scroll : client, s.HasClip ? s.Clip : client);
-      lines.push_back("scroll\t" + std::to_string(s.DX) + "\t" + std::to_string(s.DY) + "\t" +
-                      std::to_string(area.Left) + "," + std::to_string(area.Top) + "," +
-                      std::to_string(area.Right) + "," + std::to_string(area.Bottom));
-      cells.Scroll(s);
-    }
-    AppendTopLines(*editor, window.Surface(), lines);
-    for (const TDrawCall& call : window.Surface().Calls()) cells.Apply(call);
-    cells.AppendLines(lines);
+    AppendRepaintTrace(*editor, window, editor->MarkLog, cells, lines);
   }
   for (const std::string& line : lines) {
     tool::Print(line);
