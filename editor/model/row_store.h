@@ -82,6 +82,16 @@ class TRowStore {
 
   // Total text bytes of rows First ... First + N - 1.
   size_t ByteCount(int First, int N) const;
+  // Passes whole blocks from Row on while their character offsets (each
+  // row's bytes, and 2 for each row that ends a line) fit in Offset,
+  // lessening Offset by them; never passes into or over the last block (the
+  // end-of-text row counts differently). The fast part of a walk by offset.
+  void SkipByOffset(int& Row, int64_t& Offset) const;
+  // The last of rows First ... First + N - 1 that holds a tab byte
+  // (anywhere, also as a second byte), or -1. Each block remembers whether
+  // it holds one until it changes, so asking about a long run of rows again
+  // costs a look per block.
+  int LastRowWithTab(int First, int N) const;
   size_t TotalBytes() const { return FBytes; }
   // Heap bytes the store holds (buffers at their capacity, block records).
   size_t AllocatedBytes() const;
@@ -111,6 +121,7 @@ class TRowStore {
     std::vector<std::pair<uint32_t, void*>> Data;  // non-nil RowData, by row
     int LineEnds = 0;                              // rows whose end kind is not ekWrapped
     int States = 0;                                // rows with any of bits 4-15 set
+    mutable int Tabs = -1;                         // 1: Bytes hold a tab, 0: none, -1: unknown
 
     int Rows() const { return static_cast<int>(Attrs.size()); }
     uint32_t Begin(int I) const { return I ? Ends[I - 1] : 0; }

@@ -150,7 +150,9 @@ class TEditorScreenStrings : public TEditorStringList {
   // line breaks): re-wraps the touched logical lines (from one row early
   // when First is inside one, to the end of the last, taking the next one
   // along when the range ends at a line end), keeps the saved states,
-  // records one undo step and notifies the editors. Count 0 inserts before
+  // records one undo step and notifies the editors. The re-wrap stops, and
+  // the step and the change record end, where the new rows meet old rows
+  // that would come out of it unchanged (screen_replace.cpp). Count 0 inserts before
   // First; First = Count with Count 0 appends (after a last row without a
   // line break: continues that row). At the end of the text the last new
   // row ends as the new text does, and nothing left there leaves no row.
