@@ -31,6 +31,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "bench/editor_on_form.h"
@@ -38,16 +39,47 @@
 #include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/headless/headless_window.h"
+#include "platform/portable/messages.h"
 
 namespace tarn {
 namespace {
 
 // A focused editor with Lines lines of mixed text, wrapped at Wrap (0: off).
+// Painted once; from then on the headless window keeps the drawing calls
+// without filling pixels, which the real program leaves to the system.
 struct TEditBench : bench::TEditorOnForm {
   TEditBench(int Lines, int Wrap) : TEditorOnForm(Lines, true) {
     if (Wrap == 0) Editor->SetWordWrap(false);
+    Editor->Invalidate();
+    Editor->Update();
+    Window().Surface().SetShowing(false);
   }
   TEditor& E() { return *Editor; }
+  THeadlessWindow& Window() { return *HeadlessWindowOf(*Editor); }
+  // The rows the repaints since the last ClearRecords drew: one opaque
+  // text call each.
+  int RowsDrawn() {
+    std::set<int> rows;
+    for (const TDrawCall& c : Window().Surface().Calls())
+      if (c.Kind == dcTextOut && (c.Text.Options & ETO_OPAQUE)) rows.insert(c.Text.Y);
+    return static_cast<int>(rows.size());
+  }
+};
+
+// The most rows an edit's undo step holds and the most rows it repainted.
+struct TEditCounts {
+  int StepRows = 0;
+  int Drawn = 0;
+  void Add(TEditBench& F) {
+    const auto& steps = F.E().Rows()->UndoObj().UndoList();
+    if (!steps.empty()) StepRows = std::max(StepRows, steps.back().RowCount);
+    Drawn = std::max(Drawn, F.RowsDrawn());
+  }
+  void Report(benchmark::State& State) const {
+    State.counters["step_rows"] = StepRows;
+    State.counters["drawn"] = Drawn;
+  }
 };
 
 using TEdit = std::function<void(TEditor&)>;
@@ -59,13 +91,18 @@ void KeyEdit(benchmark::State& State, int Lines, const TEdit& Edit) {
   const int row = e.RowCount() / 2;
   e.SetRowCol(row, 4);
   e.SetTopRow(row - e.VisibleRows() / 2);
+  f.Window().ClearRecords();
+  TEditCounts counts;
   for (auto _ : State) {
     Edit(e);
     State.PauseTiming();
+    counts.Add(f);
     e.Undo();
     e.SetRowCol(row, 4);
+    f.Window().ClearRecords();
     State.ResumeTiming();
   }
+  counts.Report(State);
   State.counters["rows"] = e.RowCount();
   State.SetItemsProcessed(State.iterations());
 }
@@ -128,6 +165,7 @@ void BM_Paste1MB(benchmark::State& State) {
     State.PauseTiming();
     if (e.Lines().Text() != mb) State.SkipWithError("the paste lost bytes");
     e.Undo();
+    f.Window().ClearRecords();
     State.ResumeTiming();
   }
   State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(mb.size()));
@@ -141,6 +179,7 @@ void BM_Paste1MBBaseline(benchmark::State& State) {
     e.Lines().SetText(mb);
     State.PauseTiming();
     e.Lines().SetText("");
+    f.Window().ClearRecords();
     State.ResumeTiming();
   }
   State.SetBytesProcessed(State.iterations() * static_cast<int64_t>(mb.size()));
@@ -157,6 +196,7 @@ void BM_SelectAllDelete(benchmark::State& State) {
     if (e.RowCount() > 1) State.SkipWithError("text left");
     e.Undo();
     if (e.RowCount() != rows) State.SkipWithError("the undo lost rows");
+    f.Window().ClearRecords();
     State.ResumeTiming();
   }
   State.counters["rows"] = rows;
@@ -179,8 +219,9 @@ void SelectRange(benchmark::State& State, int Lines) {
   e.SetSelLength(100);
   int i = 0;
   for (auto _ : State) {
-    e.SetSelStart(middle + (i++ & 1) * 1000);
+    e.SetSelStart(middle + (i & 1) * 1000);
     e.SetSelLength(100);
+    if (++i % 256 == 0) f.Window().ClearRecords();
   }
   if (e.SelLength() != 100) State.SkipWithError("no selection");
   State.counters["rows"] = e.RowCount();
@@ -254,6 +295,7 @@ void BM_Replace100MB(benchmark::State& State) {
     e.Redo();
     const double t3 = NowMs();
     e.Undo();
+    f.Window().ClearRecords();
     replace += t1 - t0;
     undo += t2 - t1;
     redo += t3 - t2;
@@ -317,18 +359,22 @@ void HugeLineEdits(benchmark::State& State, size_t Bytes, bool Tabs) {
   TEditor& e = f.E();
   static const TEdit edits[] = {Type, Backspace, Delete};
   int i = 0;
+  TEditCounts counts;
   for (auto _ : State) {
     State.PauseTiming();
     const TPlace& p = f.Places[i % 3];
     const TEdit& edit = edits[(i / 3) % 3];
     ++i;
     f.Put(p);
+    f.Window().ClearRecords();
     State.ResumeTiming();
     edit(e);
     State.PauseTiming();
+    counts.Add(f);
     e.Undo();
     State.ResumeTiming();
   }
+  counts.Report(State);
   State.counters["rows"] = e.RowCount();
   State.SetItemsProcessed(State.iterations());
 }
@@ -337,13 +383,19 @@ void HugeLineUndo(benchmark::State& State, size_t Bytes) {
   THugeLine f(Bytes, false);
   TEditor& e = f.E();
   int i = 0;
+  TEditCounts counts;
   for (auto _ : State) {
     State.PauseTiming();
     f.Put(f.Places[i++ % 3]);
     e.InsertTypedText("x");
+    f.Window().ClearRecords();
     State.ResumeTiming();
     e.Undo();
+    State.PauseTiming();
+    counts.Add(f);
+    State.ResumeTiming();
   }
+  counts.Report(State);
   State.counters["rows"] = e.RowCount();
   State.SetItemsProcessed(State.iterations());
 }
