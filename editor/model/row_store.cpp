@@ -368,6 +368,40 @@ void TRowStore::Replace(int First, int Old, const TRowStore& Source, int From, i
   Rebalance(b);
 }
 
+void TRowStore::MoveIn(int At, TRowStore& Source) {
+  if (Source.FCount == 0) return;
+  if (Source.BlockCount() == 1 && Source.FBytes <= kTargetBytes) {
+    Replace(At, 0, Source, 0, Source.FCount);
+    Source.Clear();
+    return;
+  }
+  CheckTotal(0, Source.FBytes);
+  if (FBlocks.empty()) {
+    Swap(Source);
+    return;
+  }
+  auto [b, local] = LocatePosition(At);
+  int at = b;  // where Source's blocks go
+  if (local >= Block(b).Rows()) {
+    at = b + 1;
+  } else if (local > 0) {
+    SplitAt(b, local);
+    at = b + 1;
+  }
+  const int moved = Source.BlockCount();
+  FBlocks.insert(FBlocks.begin() + at, std::make_move_iterator(Source.FBlocks.begin()),
+                 std::make_move_iterator(Source.FBlocks.end()));
+  FCount += Source.FCount;
+  FLineEnds += Source.FLineEnds;
+  FBytes += Source.FBytes;
+  Source.FBlocks.clear();
+  Source.Clear();
+  BlocksChanged();
+  // The blocks at the seams may be small.
+  Rebalance(at + moved);
+  Rebalance(at);
+}
+
 void TRowStore::InsertRows(int At, int N, std::string_view Text) {
   if (N <= 0) return;
   if (!Text.empty() && static_cast<size_t>(N) > static_cast<size_t>(MaxTextBytes()) / Text.size())
@@ -444,6 +478,37 @@ bool TRowStore::TryMerge(int B) {
   FBlocks.erase(FBlocks.begin() + B + 1);
   BlocksChanged();
   return true;
+}
+
+void TRowStore::SplitAt(int B, int Local) {
+  TBlock& k = Block(B);
+  auto tail = std::make_unique<TBlock>();
+  const uint32_t base = k.Begin(Local);
+  tail->Bytes.assign(k.Bytes, base, std::string::npos);
+  tail->Ends.reserve(static_cast<size_t>(k.Rows() - Local));
+  for (int r = Local; r < k.Rows(); ++r) tail->Ends.push_back(k.Ends[r] - base);
+  tail->Attrs.assign(k.Attrs.begin() + Local, k.Attrs.end());
+  for (uint32_t a : tail->Attrs) {
+    tail->LineEnds += IsLineEnd(a) ? 1 : 0;
+    tail->States += HasState(a) ? 1 : 0;
+  }
+  const uint32_t first = static_cast<uint32_t>(Local);
+  std::vector<std::pair<uint32_t, void*>> head;
+  for (auto& e : k.Data) {
+    if (e.first >= first)
+      tail->Data.emplace_back(e.first - first, e.second);
+    else
+      head.push_back(e);
+  }
+  k.Data = std::move(head);
+  k.Bytes.resize(base);
+  k.Ends.resize(static_cast<size_t>(Local));
+  k.Attrs.resize(static_cast<size_t>(Local));
+  k.LineEnds -= tail->LineEnds;
+  k.States -= tail->States;
+  k.Tabs = -1;
+  FBlocks.insert(FBlocks.begin() + B + 1, std::move(tail));
+  BlocksChanged();
 }
 
 void TRowStore::Split(int B) {

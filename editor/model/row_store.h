@@ -61,6 +61,11 @@ class TRowStore {
   // Replaces rows First ... First + Old - 1 by copies of rows From ...
   // From + N - 1 of Source (another store). First may be Count (append).
   void Replace(int First, int Old, const TRowStore& Source, int From, int N);
+  // Moves all of Source's rows in before row At (At = Count appends) and
+  // leaves Source empty. Many rows keep the blocks Source built them in:
+  // only the rows after At in At's block are copied, so putting back a
+  // large text never holds it twice. A few rows are copied as Replace does.
+  void MoveIn(int At, TRowStore& Source);
   // Inserts N rows holding Text, attribute word 0 and nil RowData at At.
   void InsertRows(int At, int N, std::string_view Text = {});
   void Delete(int First, int N);
@@ -167,6 +172,8 @@ class TRowStore {
   // removes it when empty.
   void Rebalance(int B);
   void Split(int B);
+  // Cuts block B before its row Local (0 < Local < rows) into two blocks.
+  void SplitAt(int B, int Local);
   bool TryMerge(int B);  // B with B + 1
   void StartBlock(size_t Bytes);
   static void Trim(TBlock& K);

@@ -5,8 +5,10 @@
 // in the unchanged text after the change, with nothing that could make the
 // old rows from there come out differently: those rows are kept as they
 // are, and only the rows before them are replaced and kept in the undo
-// step. A character typed into a long wrapped line so costs a few rows,
-// however long the line.
+// step. A character typed into a long wrapped line so costs the rows up to
+// where the shift it makes is taken up (a row that kept a cell less, or
+// one more, because of a double-byte character at its edge), however long
+// the line; in mixed Japanese text that is mostly a few rows.
 //
 // When the old rows from such a place are sure to be what re-cutting them
 // would give:
@@ -88,6 +90,7 @@ void TEditorScreenStrings::ReplaceRows(int First, int Count, const std::string& 
     const int oldRows = old.RowCount;
     u->OldText = std::move(old.Text);
     u->OldShapes = RowShapes(First, Count);
+    u->OldStates = RowStates(First, Count);
     DeleteRows(First, Count);
     const int reparsed = Reparse(First, true);
     RecordChange(First, oldRows, reparsed, 0);
@@ -199,9 +202,16 @@ void TEditorScreenStrings::ReplaceRows(int First, int Count, const std::string& 
     u->OldEndKind = old.EndKind;
     u->OldText = std::move(old.Text);
     u->OldShapes = RowShapes(start, oldRows);
+    u->OldStates = RowStates(start, oldRows);
   }
   u->RowCount = newRows;
-  SetRows(start, oldRows, rows);
+  if (rows.Store().TotalBytes() > TRowStore::kTargetBytes) {
+    // Many new rows (a paste) go in as they were built, without a copy.
+    DeleteRows(start, oldRows);
+    MoveRowsIn(start, rows);
+  } else {
+    SetRows(start, oldRows, rows);
+  }
   const int reparsed = Reparse(start, true);
   RecordChange(start, oldRows, reparsed, newRows);
 }

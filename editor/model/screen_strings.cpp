@@ -187,6 +187,18 @@ std::vector<uint32_t> TEditorScreenStrings::RowShapes(int First, int Count) cons
   return shapes;
 }
 
+std::vector<uint16_t> TEditorScreenStrings::RowStates(int First, int Count) const {
+  std::vector<uint16_t> states;
+  if (Count <= 0) return states;
+  CheckIndex(First);
+  CheckIndex(First + Count - 1);
+  states.reserve(static_cast<size_t>(Count));
+  FRows.ForEachRow(First, Count, [&](std::string_view, uint32_t a, void*) {
+    states.push_back(static_cast<uint16_t>((a & row_attribute::kStateMask) >> 4));
+  });
+  return states;
+}
+
 void TEditorScreenStrings::AppendRowBreak(int Row, std::string& Text) const {
   if (Row >= 0 && Row < Count() && EndKind(Row) == ekLineBreak) Text += "\r\n";
 }
@@ -227,6 +239,11 @@ void TEditorScreenStrings::DeleteRows(int First, int N) {
   if (First < 0 || First >= Count() || N == 0) return;
   auto bracket = UpdateBracket(*this);
   DeleteRowRange(First, N);
+}
+
+void TEditorScreenStrings::MoveRowsIn(int At, TPointerStringList& Rows) {
+  auto bracket = UpdateBracket(*this);
+  MoveRowRangeIn(At, Rows);
 }
 
 void TEditorScreenStrings::InsertRows(int At, const TPointerStringList& Rows) {

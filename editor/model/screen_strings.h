@@ -99,6 +99,9 @@ class TEditorScreenStrings : public TEditorStringList {
   // How rows First ... First + Count - 1 are cut: each row's byte length
   // << 2 | its end kind (an undo step keeps it with the rows' text).
   std::vector<uint32_t> RowShapes(int First, int Count) const;
+  // The saved tokenizer states of those rows: bits 4-15 of each attribute
+  // word, shifted down (an undo step puts them back with the rows).
+  std::vector<uint16_t> RowStates(int First, int Count) const;
   // Appends CR LF to Text when Row exists and is ekLineBreak.
   void AppendRowBreak(int Row, std::string& Text) const;
   // The whole text: the rows in order, CR LF after each ekLineBreak row.
@@ -165,6 +168,8 @@ class TEditorScreenStrings : public TEditorStringList {
   void SetRows(int First, int Count, const TPointerStringList& Rows);
   void DeleteRows(int First, int N);
   void InsertRows(int At, const TPointerStringList& Rows);
+  // As InsertRows, moving the rows out of Rows (left empty) instead.
+  void MoveRowsIn(int At, TPointerStringList& Rows);
 
   // ---- saved tokenizer states ----
   // Recomputes states from Row on, up to two screens ahead or the first row
