@@ -189,6 +189,14 @@ void TPointerStringList::InsertRowRange(int At, const TPointerStringList& Rows) 
   NotifyChanged();
 }
 
+void TPointerStringList::MoveRowRangeIn(int At, TPointerStringList& Rows) {
+  if (At < 0 || At > Count()) ListIndexError(At);
+  if (Rows.Count() == 0 || &Rows == this) return;
+  NotifyChanging();
+  FRows.MoveIn(At, Rows.FRows);
+  NotifyChanged();
+}
+
 void TPointerStringList::DeleteRowRange(int First, int Rows) {
   if (Rows <= 0) return;
   CheckIndex(First);

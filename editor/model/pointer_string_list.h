@@ -77,6 +77,9 @@ class TPointerStringList : public TStrings {
   // Inserts copies of all of Rows (text, attribute word, RowData) before row
   // At (At = Count appends).
   void InsertRowRange(int At, const TPointerStringList& Rows);
+  // Moves all of Rows (another list) in before row At, as InsertRowRange
+  // puts copies; Rows is empty afterwards. A large range is not copied.
+  void MoveRowRangeIn(int At, TPointerStringList& Rows);
   // Removes rows First ... First + Rows - 1; requires First + Rows <= Count.
   void DeleteRowRange(int First, int Rows);
   // Replaces rows First ... First + Old - 1 by copies of all of Rows.

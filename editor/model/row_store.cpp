@@ -214,6 +214,7 @@ void TRowStore::SetText(int Row, std::string_view Text) {
   // The text may be a view into this block's own bytes.
   std::string copy(Text);
   k.Bytes.replace(begin, oldLength, copy);
+  k.Tabs = -1;
   const uint32_t delta = static_cast<uint32_t>(copy.size()) - oldLength;  // modulo 2^32
   for (int j = i; j < k.Rows(); ++j) k.Ends[j] += delta;
   if (k.Bytes.size() > kMaxBytes) Rebalance(b);
@@ -258,6 +259,7 @@ void TRowStore::Append(std::string_view Text, uint32_t Attribute, void* Data) {
   const int b = BlockCount() - 1;
   TBlock& k = Block(b);
   k.Bytes.append(Text);
+  k.Tabs = -1;
   FBytes += Text.size();
   k.Ends.push_back(static_cast<uint32_t>(k.Bytes.size()));
   k.Attrs.push_back(Attribute);
@@ -284,6 +286,7 @@ void TRowStore::SpliceBlock(int B, int Local, int Old, const TSource& Src) {
   // Bytes: one move of the block's tail, then the new texts in place.
   const size_t bytes = Src.Bytes();
   k.Bytes.replace(begin, end - begin, bytes, '\0');
+  k.Tabs = -1;
   FBytes = FBytes - (end - begin) + bytes;
   const uint32_t delta = static_cast<uint32_t>(bytes) - (end - begin);  // modulo 2^32
   for (int i = Local + Old; i < k.Rows(); ++i) k.Ends[i] += delta;
@@ -365,6 +368,40 @@ void TRowStore::Replace(int First, int Old, const TRowStore& Source, int From, i
   Rebalance(b);
 }
 
+void TRowStore::MoveIn(int At, TRowStore& Source) {
+  if (Source.FCount == 0) return;
+  if (Source.BlockCount() == 1 && Source.FBytes <= kTargetBytes) {
+    Replace(At, 0, Source, 0, Source.FCount);
+    Source.Clear();
+    return;
+  }
+  CheckTotal(0, Source.FBytes);
+  if (FBlocks.empty()) {
+    Swap(Source);
+    return;
+  }
+  auto [b, local] = LocatePosition(At);
+  int at = b;  // where Source's blocks go
+  if (local >= Block(b).Rows()) {
+    at = b + 1;
+  } else if (local > 0) {
+    SplitAt(b, local);
+    at = b + 1;
+  }
+  const int moved = Source.BlockCount();
+  FBlocks.insert(FBlocks.begin() + at, std::make_move_iterator(Source.FBlocks.begin()),
+                 std::make_move_iterator(Source.FBlocks.end()));
+  FCount += Source.FCount;
+  FLineEnds += Source.FLineEnds;
+  FBytes += Source.FBytes;
+  Source.FBlocks.clear();
+  Source.Clear();
+  BlocksChanged();
+  // The blocks at the seams may be small.
+  Rebalance(at + moved);
+  Rebalance(at);
+}
+
 void TRowStore::InsertRows(int At, int N, std::string_view Text) {
   if (N <= 0) return;
   if (!Text.empty() && static_cast<size_t>(N) > static_cast<size_t>(MaxTextBytes()) / Text.size())
@@ -432,6 +469,7 @@ bool TRowStore::TryMerge(int B) {
   const uint32_t shift = static_cast<uint32_t>(a.Bytes.size());
   const uint32_t rows = static_cast<uint32_t>(a.Rows());
   a.Bytes += c.Bytes;
+  a.Tabs = a.Tabs == 0 && c.Tabs == 0 ? 0 : -1;
   for (uint32_t e : c.Ends) a.Ends.push_back(e + shift);
   a.Attrs.insert(a.Attrs.end(), c.Attrs.begin(), c.Attrs.end());
   for (auto& e : c.Data) a.Data.emplace_back(e.first + rows, e.second);
@@ -440,6 +478,37 @@ bool TRowStore::TryMerge(int B) {
   FBlocks.erase(FBlocks.begin() + B + 1);
   BlocksChanged();
   return true;
+}
+
+void TRowStore::SplitAt(int B, int Local) {
+  TBlock& k = Block(B);
+  auto tail = std::make_unique<TBlock>();
+  const uint32_t base = k.Begin(Local);
+  tail->Bytes.assign(k.Bytes, base, std::string::npos);
+  tail->Ends.reserve(static_cast<size_t>(k.Rows() - Local));
+  for (int r = Local; r < k.Rows(); ++r) tail->Ends.push_back(k.Ends[r] - base);
+  tail->Attrs.assign(k.Attrs.begin() + Local, k.Attrs.end());
+  for (uint32_t a : tail->Attrs) {
+    tail->LineEnds += IsLineEnd(a) ? 1 : 0;
+    tail->States += HasState(a) ? 1 : 0;
+  }
+  const uint32_t first = static_cast<uint32_t>(Local);
+  std::vector<std::pair<uint32_t, void*>> head;
+  for (auto& e : k.Data) {
+    if (e.first >= first)
+      tail->Data.emplace_back(e.first - first, e.second);
+    else
+      head.push_back(e);
+  }
+  k.Data = std::move(head);
+  k.Bytes.resize(base);
+  k.Ends.resize(static_cast<size_t>(Local));
+  k.Attrs.resize(static_cast<size_t>(Local));
+  k.LineEnds -= tail->LineEnds;
+  k.States -= tail->States;
+  k.Tabs = -1;
+  FBlocks.insert(FBlocks.begin() + B + 1, std::move(tail));
+  BlocksChanged();
 }
 
 void TRowStore::Split(int B) {
@@ -486,6 +555,45 @@ size_t TRowStore::ByteCount(int First, int N) const {
     i = 0;
   }
   return total;
+}
+
+void TRowStore::SkipByOffset(int& Row, int64_t& Offset) const {
+  if (Row < 0 || Row >= FCount) return;
+  auto [b, i] = Locate(Row);
+  for (; b + 1 < BlockCount(); ++b, i = 0) {
+    const TBlock& k = Block(b);
+    int ends = k.LineEnds;
+    if (i > 0) {
+      ends = 0;
+      for (int r = i; r < k.Rows(); ++r) ends += IsLineEnd(k.Attrs[r]) ? 1 : 0;
+    }
+    const int64_t length = static_cast<int64_t>(k.Ends.back() - k.Begin(i)) + 2 * int64_t{ends};
+    if (Offset < length) return;
+    Offset -= length;
+    Row += k.Rows() - i;
+  }
+}
+
+int TRowStore::LastRowWithTab(int First, int N) const {
+  if (N <= 0) return -1;
+  const int end = First + N;  // exclusive
+  auto [b, i] = Locate(end - 1);
+  int row = end - 1;  // the row at index i of block b
+  for (;;) {
+    const TBlock& k = Block(b);
+    if (k.Tabs < 0) k.Tabs = std::memchr(k.Bytes.data(), '\t', k.Bytes.size()) ? 1 : 0;
+    if (k.Tabs > 0) {
+      for (int r = i; r >= 0 && row >= First; --r, --row) {
+        const std::string_view text = k.Text(r);
+        if (!text.empty() && std::memchr(text.data(), '\t', text.size())) return row;
+      }
+    } else {
+      row -= i + 1;
+    }
+    if (row < First || b == 0) return -1;
+    --b;
+    i = Block(b).Rows() - 1;
+  }
 }
 
 size_t TRowStore::AllocatedBytes() const {

@@ -61,6 +61,11 @@ class TRowStore {
   // Replaces rows First ... First + Old - 1 by copies of rows From ...
   // From + N - 1 of Source (another store). First may be Count (append).
   void Replace(int First, int Old, const TRowStore& Source, int From, int N);
+  // Moves all of Source's rows in before row At (At = Count appends) and
+  // leaves Source empty. Many rows keep the blocks Source built them in:
+  // only the rows after At in At's block are copied, so putting back a
+  // large text never holds it twice. A few rows are copied as Replace does.
+  void MoveIn(int At, TRowStore& Source);
   // Inserts N rows holding Text, attribute word 0 and nil RowData at At.
   void InsertRows(int At, int N, std::string_view Text = {});
   void Delete(int First, int N);
@@ -82,6 +87,16 @@ class TRowStore {
 
   // Total text bytes of rows First ... First + N - 1.
   size_t ByteCount(int First, int N) const;
+  // Passes whole blocks from Row on while their character offsets (each
+  // row's bytes, and 2 for each row that ends a line) fit in Offset,
+  // lessening Offset by them; never passes into or over the last block (the
+  // end-of-text row counts differently). The fast part of a walk by offset.
+  void SkipByOffset(int& Row, int64_t& Offset) const;
+  // The last of rows First ... First + N - 1 that holds a tab byte
+  // (anywhere, also as a second byte), or -1. Each block remembers whether
+  // it holds one until it changes, so asking about a long run of rows again
+  // costs a look per block.
+  int LastRowWithTab(int First, int N) const;
   size_t TotalBytes() const { return FBytes; }
   // Heap bytes the store holds (buffers at their capacity, block records).
   size_t AllocatedBytes() const;
@@ -111,6 +126,7 @@ class TRowStore {
     std::vector<std::pair<uint32_t, void*>> Data;  // non-nil RowData, by row
     int LineEnds = 0;                              // rows whose end kind is not ekWrapped
     int States = 0;                                // rows with any of bits 4-15 set
+    mutable int Tabs = -1;                         // 1: Bytes hold a tab, 0: none, -1: unknown
 
     int Rows() const { return static_cast<int>(Attrs.size()); }
     uint32_t Begin(int I) const { return I ? Ends[I - 1] : 0; }
@@ -156,6 +172,8 @@ class TRowStore {
   // removes it when empty.
   void Rebalance(int B);
   void Split(int B);
+  // Cuts block B before its row Local (0 < Local < rows) into two blocks.
+  void SplitAt(int B, int Local);
   bool TryMerge(int B);  // B with B + 1
   void StartBlock(size_t Bytes);
   static void Trim(TBlock& K);

@@ -8,8 +8,11 @@ namespace tarn {
 
 TOffsetPlace TEditorScreenStrings::PlaceOfOffset(TDisplayRow StartRow, TCharOffset Offset) const {
   const int n = Count();
-  int offset = Offset.Value();
-  for (int i = std::max(0, StartRow.Value()); i < n; ++i) {
+  int start = std::max(0, StartRow.Value());
+  int64_t skipped = Offset.Value();
+  FRows.SkipByOffset(start, skipped);
+  int offset = static_cast<int>(skipped);
+  for (int i = start; i < n; ++i) {
     const std::string_view text = RowText(i);
     const TEndKind end = EndKind(i);
     const int length = TRowCells::OffsetLength(text.size(), end);

@@ -57,10 +57,11 @@ int TEditorScreenStrings::Reparse(int Row, bool Notify) {
   int rewritten = 0;
   bool stopped = false;
   for (; r <= horizon; ++r) {
-    // Only the bracket state is compared: at a row that starts a logical
-    // line it decides the resume kind, and rows inside a re-wrapped line
-    // arrive with no state at all.
-    if (BracketState(r) == bracket) {
+    // At a row that starts a logical line the bracket state decides the
+    // resume kind; a row inside a line that an edit kept (the rows after
+    // the place where the re-wrap met the old rows) may have the bracket
+    // state right and the resume kind not, so both are compared.
+    if (BracketState(r) == bracket && ResumeKind(r) == resume) {
       stopped = true;
       break;
     }

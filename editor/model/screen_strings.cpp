@@ -1,10 +1,9 @@
 // TEditorScreenStrings: attached editors, the change record, the range
-// queries, the line index, ReplaceRows and the row moves.
+// queries, the line index and the row moves (ReplaceRows: screen_replace.cpp).
 #include "editor/model/screen_strings.h"
 
 #include <algorithm>
 
-#include "editor/model/text_limits.h"
 #include "platform/portable/finally.h"
 
 namespace tarn {
@@ -188,6 +187,18 @@ std::vector<uint32_t> TEditorScreenStrings::RowShapes(int First, int Count) cons
   return shapes;
 }
 
+std::vector<uint16_t> TEditorScreenStrings::RowStates(int First, int Count) const {
+  std::vector<uint16_t> states;
+  if (Count <= 0) return states;
+  CheckIndex(First);
+  CheckIndex(First + Count - 1);
+  states.reserve(static_cast<size_t>(Count));
+  FRows.ForEachRow(First, Count, [&](std::string_view, uint32_t a, void*) {
+    states.push_back(static_cast<uint16_t>((a & row_attribute::kStateMask) >> 4));
+  });
+  return states;
+}
+
 void TEditorScreenStrings::AppendRowBreak(int Row, std::string& Text) const {
   if (Row >= 0 && Row < Count() && EndKind(Row) == ekLineBreak) Text += "\r\n";
 }
@@ -230,89 +241,14 @@ void TEditorScreenStrings::DeleteRows(int First, int N) {
   DeleteRowRange(First, N);
 }
 
+void TEditorScreenStrings::MoveRowsIn(int At, TPointerStringList& Rows) {
+  auto bracket = UpdateBracket(*this);
+  MoveRowRangeIn(At, Rows);
+}
+
 void TEditorScreenStrings::InsertRows(int At, const TPointerStringList& Rows) {
   auto bracket = UpdateBracket(*this);
   InsertRowRange(At, Rows);
-}
-
-// ---- the edit ----
-
-void TEditorScreenStrings::ReplaceRows(int First, int Count, const std::string& Text) {
-  if (First < 0 || Count < 0 || First + Count > this->Count() || (Count == 0 && Text.empty()))
-    return;
-  CheckReplaceFits(*this, First, Count, Text);  // ETextTooLarge, nothing changed
-  if (First == this->Count() && Count == 0 && First > 0 && EndKind(First - 1) == ekEndOfText) {
-    // There is no place after a last row without a line break: text put
-    // there continues that row.
-    std::string joined(RowText(First - 1));
-    joined += Text;
-    ReplaceRows(First - 1, 1, joined);
-    return;
-  }
-
-  const int start = std::max(FirstRowOfLine(First), First - 1);
-  const int last = First + Count - 1;
-  int stop = LastRowOfLine(last);
-
-  auto bracket = UpdateBracket(*this);
-  int oldRows = 0;
-  int newRows = 0;
-  int reparsed = 0;
-  if (start == First && stop == last && Text.empty() && Count > 0) {
-    // Whole logical lines deleted: nothing to re-wrap.
-    TUndoData* u = FUndoObj->NewStep();
-    u->Row = First;
-    TRowsText old = GetRowsText(First, Count);
-    u->OldEndKind = old.EndKind;
-    oldRows = old.RowCount;
-    u->OldText = std::move(old.Text);
-    u->OldShapes = RowShapes(First, Count);
-    DeleteRows(First, Count);
-    reparsed = Reparse(First, true);
-  } else {
-    TEndKind kind = ekLineBreak;
-    if (last >= stop && stop < this->Count() - 1) {
-      // The range ends at a line end: the next logical line joins it, since
-      // the text may not end with a line break.
-      stop = LastRowOfLine(stop + 1);
-    }
-    // Inside the text the last new row ends as the range's logical line
-    // did; at the end of the text it ends as the new text does.
-    const bool reachesEnd = stop >= this->Count() - 1;
-    if (!reachesEnd) kind = EndKind(stop);
-
-    TUndoData* u = FUndoObj->NewStep();
-    u->Row = start;
-    TRowsText old = GetRowsText(start, stop - start + 1);
-    u->OldEndKind = old.EndKind;
-    oldRows = old.RowCount;
-
-    // The rows before the range in its logical line, the text, the rows
-    // after the range to the end of the (joined) logical line.
-    std::string text;
-    const TRowsText before = GetRowsText(start, First - start);
-    const TRowsText after = GetRowsText(last + 1, stop - last);
-    text.reserve(before.Text.size() + Text.size() + after.Text.size());
-    text += before.Text;
-    text += Text;
-    text += after.Text;
-    u->OldText = std::move(old.Text);
-    u->OldShapes = RowShapes(start, oldRows);
-    if (reachesEnd) kind = (!text.empty() && text.back() == '\n') ? ekLineBreak : ekEndOfText;
-
-    // Nothing left of the range at the end of the text: no row at all (an
-    // empty last row would be a line the text does not have).
-    TEditorStringList rows;
-    if (!text.empty()) {
-      WrapText(text, rows);
-      rows.SetEndKind(rows.Count() - 1, kind);
-    }
-    newRows = rows.Count();
-    u->RowCount = newRows;
-    SetRows(start, stop - start + 1, rows);
-    reparsed = Reparse(start, true);
-  }
-  RecordChange(start, oldRows, reparsed, newRows);
 }
 
 }  // namespace tarn

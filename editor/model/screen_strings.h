@@ -99,6 +99,9 @@ class TEditorScreenStrings : public TEditorStringList {
   // How rows First ... First + Count - 1 are cut: each row's byte length
   // << 2 | its end kind (an undo step keeps it with the rows' text).
   std::vector<uint32_t> RowShapes(int First, int Count) const;
+  // The saved tokenizer states of those rows: bits 4-15 of each attribute
+  // word, shifted down (an undo step puts them back with the rows).
+  std::vector<uint16_t> RowStates(int First, int Count) const;
   // Appends CR LF to Text when Row exists and is ekLineBreak.
   void AppendRowBreak(int Row, std::string& Text) const;
   // The whole text: the rows in order, CR LF after each ekLineBreak row.
@@ -150,7 +153,9 @@ class TEditorScreenStrings : public TEditorStringList {
   // line breaks): re-wraps the touched logical lines (from one row early
   // when First is inside one, to the end of the last, taking the next one
   // along when the range ends at a line end), keeps the saved states,
-  // records one undo step and notifies the editors. Count 0 inserts before
+  // records one undo step and notifies the editors. The re-wrap stops, and
+  // the step and the change record end, where the new rows meet old rows
+  // that would come out of it unchanged (screen_replace.cpp). Count 0 inserts before
   // First; First = Count with Count 0 appends (after a last row without a
   // line break: continues that row). At the end of the text the last new
   // row ends as the new text does, and nothing left there leaves no row.
@@ -163,6 +168,8 @@ class TEditorScreenStrings : public TEditorStringList {
   void SetRows(int First, int Count, const TPointerStringList& Rows);
   void DeleteRows(int First, int N);
   void InsertRows(int At, const TPointerStringList& Rows);
+  // As InsertRows, moving the rows out of Rows (left empty) instead.
+  void MoveRowsIn(int At, TPointerStringList& Rows);
 
   // ---- saved tokenizer states ----
   // Recomputes states from Row on, up to two screens ahead or the first row

@@ -83,9 +83,6 @@ int64_t SetTextBytes(std::string_view Text) {
   return static_cast<int64_t>(Text.size()) - b.BreakBytes + 2 * (b.Breaks + (open ? 1 : 0));
 }
 
-namespace {
-
-// Bytes of rows First ... First + Count - 1 with their line breaks.
 int64_t RangeTextBytes(const TPointerStringList& Rows, int First, int Count) {
   if (Count <= 0) return 0;
   const TRowStore& store = Rows.Store();
@@ -94,8 +91,6 @@ int64_t RangeTextBytes(const TPointerStringList& Rows, int First, int Count) {
   if (First + Count == Rows.Count() && Rows.EndKind(Rows.Count() - 1) == ekEndOfText) --breaks;
   return static_cast<int64_t>(store.ByteCount(First, Count)) + 2 * breaks;
 }
-
-}  // namespace
 
 int64_t DocumentTextBytes(const TPointerStringList& Rows) {
   const int n = Rows.Count();

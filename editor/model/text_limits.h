@@ -78,6 +78,9 @@ int64_t NormalizedTextBytes(std::string_view Text);
 int64_t SetTextBytes(std::string_view Text);
 // The bytes of the document's text: its rows, CR LF after each ekLineBreak row.
 int64_t DocumentTextBytes(const TPointerStringList& Rows);
+// The same of rows First ... First + Count - 1 (a valid range): what their
+// GetRowsText would hold, without building it.
+int64_t RangeTextBytes(const TPointerStringList& Rows, int First, int Count);
 
 // Raises ETextTooLarge when replacing rows First ... First + Count - 1 of
 // Rows (a valid range; Count 0 inserts) by Text would make a text past the

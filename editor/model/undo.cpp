@@ -11,16 +11,22 @@ namespace tarn {
 
 namespace {
 
-// The rows Shapes describes, cut from Text; false when they do not fit it.
+// The rows Shapes describes, cut from Text, with the saved states States
+// holds (when it holds one for each); false when they do not fit the text.
 bool RowsFromShapes(const std::string& Text, const std::vector<uint32_t>& Shapes,
-                    TPointerStringList& Rows) {
+                    const std::vector<uint16_t>& States, TPointerStringList& Rows) {
+  const bool states = States.size() == Shapes.size();
   size_t at = 0;
-  for (uint32_t shape : Shapes) {
+  for (size_t i = 0; i < Shapes.size(); ++i) {
+    const uint32_t shape = Shapes[i];
     const size_t length = shape >> 2;
     const TEndKind kind = static_cast<TEndKind>(shape & 3);
     const size_t breakBytes = kind == ekLineBreak ? 2 : 0;
     if (at + length + breakBytes > Text.size()) return false;
-    Rows.AddRow(std::string_view(Text).substr(at, length), kind);
+    const int row = Rows.AddRow(std::string_view(Text).substr(at, length), kind);
+    if (states && States[i] != 0)
+      Rows.SetAttribute(row,
+                        row_attribute::WithEndKind(static_cast<uint32_t>(States[i]) << 4, kind));
     at += length + breakBytes;
   }
   return at == Text.size();
@@ -51,6 +57,7 @@ void TEditorUndoObj::PushRedo(const TUndoData& Step) {
   copy.OldEndKind = Step.OldEndKind;
   copy.OldText = Step.OldText;
   copy.OldShapes = Step.OldShapes;
+  copy.OldStates = Step.OldStates;
 }
 
 void TEditorUndoObj::Clear() {
@@ -58,7 +65,7 @@ void TEditorUndoObj::Clear() {
   FUndoList.clear();
 }
 
-TEditorUndoObj::TApplied TEditorUndoObj::Apply(const TUndoData& Step) {
+TEditorUndoObj::TApplied TEditorUndoObj::Apply(TUndoData& Step) {
   TApplied a;
   if (Step.RowCount > 0) {
     TRowsText old = FRows->GetRowsText(Step.Row, Step.RowCount);
@@ -66,11 +73,17 @@ TEditorUndoObj::TApplied TEditorUndoObj::Apply(const TUndoData& Step) {
     a.OldRowCount = old.RowCount;
     a.OldText = std::move(old.Text);
     a.OldShapes = FRows->RowShapes(Step.Row, Step.RowCount);
+    a.OldStates = FRows->RowStates(Step.Row, Step.RowCount);
     FRows->DeleteRows(Step.Row, Step.RowCount);
   }
+  bool withStates = false;
   if (Step.OldEndKind != ekNone) {
     TEditorStringList rows;
-    if (Step.OldShapes.empty() || !RowsFromShapes(Step.OldText, Step.OldShapes, rows)) {
+    withStates = !Step.OldShapes.empty() && Step.OldStates.size() == Step.OldShapes.size();
+    if (Step.OldShapes.empty() ||
+        !RowsFromShapes(Step.OldText, Step.OldShapes, Step.OldStates, rows)) {
+      withStates = false;
+      rows.Clear();
       FRows->WrapText(Step.OldText, rows);
       int last = rows.Count() - 1;
       if (Step.OldEndKind == ekWrapped && last > 0 && rows.RowText(last).empty())
@@ -78,9 +91,21 @@ TEditorUndoObj::TApplied TEditorUndoObj::Apply(const TUndoData& Step) {
     }
     rows.SetEndKind(rows.Count() - 1, Step.OldEndKind);
     a.NewRowCount = rows.Count();
-    FRows->InsertRows(Step.Row, rows);
+    // The rows hold the text now: a large step's text is not kept twice
+    // while they go in.
+    Step.OldText = std::string();
+    Step.OldShapes = {};
+    Step.OldStates = {};
+    FRows->MoveRowsIn(Step.Row, rows);
   }
-  const int reparsed = FRows->Reparse(Step.Row, true);
+  // Rows put back with their states need the walk only from the row after
+  // them (it starts at the nearest state above); what it rewrites there
+  // counts as reparsed after the new rows.
+  int reparsed = 0;
+  if (withStates)
+    reparsed = a.NewRowCount + FRows->Reparse(Step.Row + a.NewRowCount, true);
+  else
+    reparsed = FRows->Reparse(Step.Row, true);
   FRows->RecordChange(Step.Row, a.OldRowCount, reparsed, a.NewRowCount);
   return a;
 }
@@ -113,6 +138,7 @@ void TEditorUndoObj::Replay(TUndoSteps& From, bool Undoing) {
       s->OldEndKind = a.OldEndKind;
       s->OldText = std::move(a.OldText);
       s->OldShapes = std::move(a.OldShapes);
+      s->OldStates = std::move(a.OldStates);
       PushRedo(*s);
     } else {
       FReplaying = true;
@@ -123,6 +149,7 @@ void TEditorUndoObj::Replay(TUndoSteps& From, bool Undoing) {
       u->OldEndKind = a.OldEndKind;
       u->OldText = std::move(a.OldText);
       u->OldShapes = std::move(a.OldShapes);
+      u->OldStates = std::move(a.OldStates);
     }
     From.pop_back();
   }

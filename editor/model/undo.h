@@ -34,6 +34,12 @@ struct TUndoData {
   // and the older steps' row counts would no longer match. Empty: OldText
   // is re-wrapped.
   std::vector<uint32_t> OldShapes;
+  // The old rows' saved tokenizer states (bits 4-15 of their attribute
+  // words), put back with them: the text before them is again what it was,
+  // so the states are right and the state walk after the step stops at
+  // once instead of parsing on from the last state above. Empty: the rows
+  // come back without states.
+  std::vector<uint16_t> OldStates;
 };
 
 // A stack of steps, oldest first; the steps are values, so dropping one frees
@@ -73,10 +79,12 @@ class TEditorUndoObj : public TObject {
     int OldRowCount = 0;
     std::string OldText;
     std::vector<uint32_t> OldShapes;
+    std::vector<uint16_t> OldStates;
     int NewRowCount = 0;
   };
-  // Replaces the step's rows by its old text; returns what was there.
-  TApplied Apply(const TUndoData& Step);
+  // Replaces the step's rows by its old text, which the step gives up (the
+  // caller stores what was there instead); returns what was there.
+  TApplied Apply(TUndoData& Step);
   // Applies the newest step of From with the caret hidden and the rows in
   // one update bracket, records its inverse on the other stack, drops it
   // from From and puts the caret where the step had it.

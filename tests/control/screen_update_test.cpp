@@ -81,10 +81,11 @@ TEST_F(ScreenUpdateTest, AChangeRepaintsItsRowsAndScrollsThoseBelow) {
     int ScrollFrom;  // the first row moved
   };
   const Case cases[] = {
-      // The document re-cuts the row after a replaced line end as well.
-      {"d = 0", 3, 1, "changed 5\r\n", {Rows(3, 4)}, 0, 0},
-      {"d > 0", 3, 1, "a 1\r\nb 2\r\n", {Rows(3, 5)}, 1, 6},
-      {"d < 0", 3, 2, "c 3\r\n", {Rows(3, 4)}, -1, 5},
+      // The line after a replaced line end comes out of the re-wrap
+      // unchanged: it is moved, not repainted.
+      {"d = 0", 3, 1, "changed 5\r\n", {Rows(3, 3)}, 0, 0},
+      {"d > 0", 3, 1, "a 1\r\nb 2\r\n", {Rows(3, 4)}, 1, 5},
+      {"d < 0", 3, 2, "c 3\r\n", {Rows(3, 3)}, -1, 4},
       {"d < 0, rows deleted", 3, 2, "", {Rows(2, 3)}, -2, 3},
       {"|d| > VisibleRows",
        3,

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"last", ekEndOfText}},
                      {0, 3, ekLineBreak, kL1Text},
                      {true, 0, 3, 3, 0}},
-        TReplaceCase{"LastRowOfWrappedLineTakesTheNextLineAlong",
+        TReplaceCase{"LastRowOfWrappedLineKeepsTheUnchangedNextLine",
                      true,
                      kWrapped,
                      2,
@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"efg", ekLineBreak},
                       {"next", ekLineBreak},
                       {"last", ekEndOfText}},
-                     {1, 3, ekLineBreak, kR1 + kR2 + "\r\nnext\r\n"},
-                     {true, 1, 3, 3, 0}},
+                     {1, 2, ekLineBreak, kR1 + kR2 + "\r\n"},
+                     {true, 1, 2, 2, 0}},
         TReplaceCase{
             "RemovedBreakJoinsTheNextLine",
             true,
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{kR0, ekWrapped}, {kR1, ekWrapped}, {kR2, ekLineBreak}, {"next", ekLineBreak}},
             {4, 0, ekEndOfText, "last"},
             {true, 4, 1, 0, 0}},
-        TReplaceCase{"InsertBeforeTheFirstRowRewrapsItsLine",
+        TReplaceCase{"InsertBeforeTheFirstRowKeepsItsLine",
                      true,
                      kWrapped,
                      0,
@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {kR2, ekLineBreak},
                       {"next", ekLineBreak},
                       {"last", ekEndOfText}},
-                     {0, 4, ekLineBreak, kL1Text},
-                     {true, 0, 3, 4, 0}},
+                     {0, 1, ekNone, ""},
+                     {true, 0, 0, 1, 0}},
         TReplaceCase{"AppendAfterAFinalBreak",
                      false,
                      {{"a", ekLineBreak}, {"b", ekLineBreak}},
@@ -220,15 +220,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"a", ekLineBreak}, {"bc", ekEndOfText}},
                      {1, 1, ekEndOfText, "b"},
                      {true, 1, 1, 1, 0}},
-        TReplaceCase{"MiddleRowWithBreakTakesTheNextLine",
+        TReplaceCase{"MiddleRowWithBreakKeepsTheNextLine",
                      false,
                      kPlain,
                      1,
                      1,
                      "B\r\n",
                      {{"a", ekLineBreak}, {"B", ekLineBreak}, {"c", ekEndOfText}},
-                     {1, 2, ekEndOfText, "b\r\nc"},
-                     {true, 1, 2, 2, 0}},
+                     {1, 1, ekLineBreak, "b\r\n"},
+                     {true, 1, 1, 1, 0}},
         TReplaceCase{"FirstRowWithoutBreakJoinsTheNext",
                      false,
                      kPlain,
@@ -287,8 +287,8 @@ INSTANTIATE_TEST_SUITE_P(
                       {"y", ekLineBreak},
                       {"z", ekLineBreak},
                       {"c", ekEndOfText}},
-                     {1, 4, ekEndOfText, "b\r\nc"},
-                     {true, 1, 2, 4, 0}}),
+                     {1, 3, ekLineBreak, "b\r\n"},
+                     {true, 1, 1, 3, 0}}),
     [](const testing::TestParamInfo<TReplaceCase>& info) { return info.param.Name; });
 
 // A range outside the list, or an empty insertion, changes nothing and
@@ -330,16 +330,17 @@ TEST(ReplaceRows, WholeLineDeletionLeavesTheNeighboursAlone) {
   EXPECT_EQ(doc.ResumeKind(2), 43);
 }
 
-// With text ending in CR LF the last new row has a line break; the rows of
-// the logical line after the range are re-created with it.
-TEST(ReplaceRows, ReplacingAOneRowLineRecreatesTheFollowingLine) {
+// With text ending in CR LF the last new row has a line break; the logical
+// line after the range, which comes out of the re-wrap unchanged, keeps its
+// rows and their states.
+TEST(ReplaceRows, ReplacingAOneRowLineKeepsTheUnchangedFollowingLine) {
   TFakeEditor editor;
   TEditorScreenStrings& doc = editor.Doc();
   SetRowsDirectly(doc, {{"a", ekLineBreak}, {"b", ekLineBreak}, {"c", ekLineBreak}});
   for (int i = 0; i < doc.Count(); ++i) doc.SetResumeKind(i, 50);
   doc.ReplaceRows(0, 1, "A\r\n");
   EXPECT_EQ(doc.ResumeKind(0), 0);
-  EXPECT_EQ(doc.ResumeKind(1), 0);   // re-created
+  EXPECT_EQ(doc.ResumeKind(1), 50);  // kept
   EXPECT_EQ(doc.ResumeKind(2), 50);  // not touched
 }
 

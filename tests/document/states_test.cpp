@@ -94,9 +94,10 @@ TEST_F(StatesTest, ReplacingALineRestatesExactlyTheRecreatedRows) {
   editor.ClearLog();
   Doc().ReplaceRows(1, 1, "Y\r\n");
   ASSERT_EQ(editor.Changes.size(), 1u);
-  // Row 1 and the following line, row 2, are new; row 3's state is right.
-  EXPECT_EQ(editor.Changes[0].Reparsed, 2);
-  EXPECT_EQ(editor.InvalidatedRows, (std::vector<int>{1, 2}));
+  // Row 1 is new; the following line, row 2, comes out of the re-wrap
+  // unchanged and keeps its rows and their right state.
+  EXPECT_EQ(editor.Changes[0].Reparsed, 1);
+  EXPECT_EQ(editor.InvalidatedRows, (std::vector<int>{1}));
   EXPECT_EQ(Brackets(0, 3), std::vector<int>(4, -1));
 }
 

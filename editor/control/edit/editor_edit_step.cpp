@@ -5,6 +5,7 @@
 #include "editor/control/editor.h"
 #include "editor/control/hide_guards.h"
 #include "editor/model/screen_strings.h"
+#include "editor/model/text_limits.h"
 
 namespace tarn {
 
@@ -30,7 +31,11 @@ void TEditor::ApplyEdit(const TEditStep& Step) {
       if (Step.LinesChange) ShowUnderline();
     });
     // A step that changes no byte records nothing and leaves Modified alone.
-    const bool same = count > 0 && FRows->GetRowsText(Step.First, count).Text == Step.Text;
+    // The rows' text is only built when its length could match.
+    const bool same =
+        count > 0 &&
+        RangeTextBytes(*FRows, Step.First, count) == static_cast<int64_t>(Step.Text.size()) &&
+        FRows->GetRowsText(Step.First, count).Text == Step.Text;
     if (!same && !(count == 0 && Step.Text.empty()))
       FRows->ReplaceRows(Step.First, count, Step.Text);
     CaretFromOffset(Step.Anchor, Step.Offset);
