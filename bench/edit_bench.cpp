@@ -347,6 +347,9 @@ struct THugeLine : TEditBench {
     Places[1] = {rows / 2, 4};
     Places[2] = {rows - 1, 2};
     E().SetRowCol(rows / 2, 4);
+    // Setting the text switches redraw off and on again, and the window's
+    // drawing follows its visibility then: record-only once more.
+    Window().Surface().SetShowing(false);
   }
   void Put(const TPlace& P) {
     E().SetRowCol(P.Row, P.Col);
