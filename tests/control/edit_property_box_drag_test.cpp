@@ -217,12 +217,8 @@ std::string EditPropertyBoxDrag::Run(int Wrap, bool Boxes) {
     }
     if (model != before) ++steps;
   }
-  const std::string final = model;
-  EXPECT_EQ(UndoAll(), steps);
-  EXPECT_EQ(Text(), loaded);
-  while (Editor->CanRedo()) Editor->Redo();
-  EXPECT_EQ(Text(), final);
-  return final;
+  ExpectUndoRoundTrip(steps, loaded, model);
+  return model;
 }
 
 TEST_P(EditPropertyBoxDrag, BoxesWithoutWrapping) {

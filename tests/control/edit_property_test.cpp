@@ -98,11 +98,7 @@ TEST_P(EditProperty, MatchesAStringModel) {
     ASSERT_EQ(Editor->SelStart(), caret);
     if (model != before) ++steps;
   }
-  const std::string final = model;
-  EXPECT_EQ(UndoAll(), steps);
-  EXPECT_EQ(Text(), loaded);
-  while (Editor->CanRedo()) Editor->Redo();
-  EXPECT_EQ(Text(), final);
+  ExpectUndoRoundTrip(steps, loaded, model);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EditProperty, ::testing::Range(1, 13));
