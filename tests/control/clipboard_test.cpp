@@ -1,26 +1,12 @@
 // The clipboard and box paste over the headless clipboard: the formats and
 // bytes of a copy, box round trips, pasting plain text, box paste over a
 // selection and to the end of the text, and a clipboard that will not open.
+#include "busy_clipboard_editor.h"
 #include "edit_fixture.h"
 #include "platform/headless/headless_clipboard.h"
 
 namespace tarn::test {
 namespace {
-
-// A clipboard another program holds open.
-class TBusyClipboard : public THeadlessClipboard {
- protected:
-  bool DoOpen() override { return false; }
-};
-
-class TBusyClipboardEditor : public TTestEditor {
- public:
-  explicit TBusyClipboardEditor(TCreation Key) : TTestEditor(Key) {}
-  TBusyClipboard Busy;
-
- protected:
-  TClipboard& EditorClipboard() override { return Busy; }
-};
 
 class Clipboard : public EditTest {
  protected:

@@ -71,6 +71,14 @@ class EditTest : public EditorTest {
     }
     return n;
   }
+  // Undoing everything takes Steps steps back to Loaded; redoing all of
+  // them comes to Final again.
+  void ExpectUndoRoundTrip(int Steps, const std::string& Loaded, const std::string& Final) {
+    EXPECT_EQ(UndoAll(), Steps);
+    EXPECT_EQ(Text(), Loaded);
+    while (Editor->CanRedo()) Editor->Redo();
+    EXPECT_EQ(Text(), Final);
+  }
 
   std::unique_ptr<TTestEditor> Editor;
 };

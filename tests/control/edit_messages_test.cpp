@@ -10,8 +10,8 @@
 #include <random>
 
 #include "edit_fixture.h"
-#include "editor/text/dbcs_text.h"
 #include "platform/headless/headless_clipboard.h"
+#include "tests/support/random_sjis_text.h"
 
 namespace tarn::test {
 namespace {
@@ -535,18 +535,6 @@ TEST_F(EditMessages, ClipboardMessages) {
 
 // ----- Every character boundary of random text -------------------------------------
 
-// The offsets where characters start in Text (a line break is one
-// character), and its end.
-std::vector<int> Boundaries(const std::string& Text) {
-  std::vector<int> at;
-  for (size_t p = 0; p < Text.size();) {
-    at.push_back(static_cast<int>(p));
-    p += Text.compare(p, 2, "\r\n") == 0 ? 2 : CharLengthAt(Text, p);
-  }
-  at.push_back(static_cast<int>(Text.size()));
-  return at;
-}
-
 class EditMessagesProperty : public EditMessages, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EditMessagesProperty, RowAndPointMessagesAgreeWithTheCaret) {
@@ -555,9 +543,7 @@ TEST_P(EditMessagesProperty, RowAndPointMessagesAgreeWithTheCaret) {
   const std::string pieces[] = {"a", "b", " ", "\t", "\xB1", kA, kI, kKan, "\r\n", "\r\n"};
   const int wrap = GetParam() % 2 == 0 ? 0 : 20 + static_cast<int>(random() % 20);
   Apply({.FreeCaret = false, .WrapByte = wrap});
-  std::string text;
-  const int count = 50 + static_cast<int>(random() % 200);
-  for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+  const std::string text = RandomPieces(random, pieces, 50 + static_cast<int>(random() % 200));
   Load(text);
   ASSERT_EQ(Editor->Rows()->DocumentText(), text);
   int pointsChecked = 0;

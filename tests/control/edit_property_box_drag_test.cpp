@@ -8,6 +8,7 @@
 
 #include "edit_fixture.h"
 #include "editor/text/dbcs_text.h"
+#include "tests/support/random_sjis_text.h"
 
 namespace tarn::test {
 namespace {
@@ -88,16 +89,6 @@ void InsertRectangle(std::vector<std::string>& Lines, int Row, int Col,
   }
 }
 
-std::vector<int> Boundaries(const std::string& Text) {
-  std::vector<int> at;
-  for (size_t p = 0; p < Text.size();) {
-    at.push_back(static_cast<int>(p));
-    p += Text.compare(p, 2, "\r\n") == 0 ? 2 : CharLengthAt(Text, p);
-  }
-  at.push_back(static_cast<int>(Text.size()));
-  return at;
-}
-
 class EditPropertyBoxDrag : public EditTest, public ::testing::WithParamInterface<int> {
  protected:
   // The row and column of an offset, as SelStart puts the caret there.
@@ -112,11 +103,10 @@ class EditPropertyBoxDrag : public EditTest, public ::testing::WithParamInterfac
 std::string EditPropertyBoxDrag::Run(int Wrap, bool Boxes) {
   std::mt19937 random(static_cast<unsigned>(GetParam()));
   const std::string pieces[] = {"a", "b", "c", " ", "\t", kA, kI, "\r\n", "\r\n"};
-  auto piece = [&] { return pieces[random() % std::size(pieces)]; };
+  auto piece = [&] { return RandomPiece(random, pieces); };
   Apply({.FreeCaret = false, .TabSpaceCount = kTab, .WrapByte = Wrap});
   Editor->Caret().SelMove = true;
-  std::string model;
-  for (int i = 0; i < 150; ++i) model += piece();
+  std::string model = RandomPieces(random, pieces, 150);
   Load(model);
   Editor->SetUndoListMax(1000);
   const std::string loaded = model;
@@ -227,12 +217,8 @@ std::string EditPropertyBoxDrag::Run(int Wrap, bool Boxes) {
     }
     if (model != before) ++steps;
   }
-  const std::string final = model;
-  EXPECT_EQ(UndoAll(), steps);
-  EXPECT_EQ(Text(), loaded);
-  while (Editor->CanRedo()) Editor->Redo();
-  EXPECT_EQ(Text(), final);
-  return final;
+  ExpectUndoRoundTrip(steps, loaded, model);
+  return model;
 }
 
 TEST_P(EditPropertyBoxDrag, BoxesWithoutWrapping) {

@@ -6,36 +6,23 @@
 #include <random>
 
 #include "edit_fixture.h"
-#include "editor/text/dbcs_text.h"
+#include "tests/support/random_sjis_text.h"
 
 namespace tarn::test {
 namespace {
-
-// The offsets where characters start in Text (a line break is one
-// character), and its end.
-std::vector<int> Boundaries(const std::string& Text) {
-  std::vector<int> at;
-  for (size_t p = 0; p < Text.size();) {
-    at.push_back(static_cast<int>(p));
-    p += Text.compare(p, 2, "\r\n") == 0 ? 2 : CharLengthAt(Text, p);
-  }
-  at.push_back(static_cast<int>(Text.size()));
-  return at;
-}
 
 class EditProperty : public EditTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(EditProperty, MatchesAStringModel) {
   std::mt19937 random(static_cast<unsigned>(GetParam()));
   const std::string pieces[] = {"a", "b", "c", " ", "\t", kA, kI, "\r\n"};
-  auto piece = [&] { return pieces[random() % std::size(pieces)]; };
+  auto piece = [&] { return RandomPiece(random, pieces); };
   const int wrap = GetParam() % 3 == 0 ? 0 : 20 + static_cast<int>(random() % 30);
   if (wrap > 0)
     Apply({.FreeCaret = false, .WrapByte = wrap});
   else
     Apply({.FreeCaret = false});
-  std::string model;
-  for (int i = 0; i < 200; ++i) model += piece();
+  std::string model = RandomPieces(random, pieces, 200);
   Load(model);
   Editor->SetUndoListMax(1000);
   const std::string loaded = model;
@@ -111,11 +98,7 @@ TEST_P(EditProperty, MatchesAStringModel) {
     ASSERT_EQ(Editor->SelStart(), caret);
     if (model != before) ++steps;
   }
-  const std::string final = model;
-  EXPECT_EQ(UndoAll(), steps);
-  EXPECT_EQ(Text(), loaded);
-  while (Editor->CanRedo()) Editor->Redo();
-  EXPECT_EQ(Text(), final);
+  ExpectUndoRoundTrip(steps, loaded, model);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EditProperty, ::testing::Range(1, 13));

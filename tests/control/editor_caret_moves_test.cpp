@@ -5,6 +5,7 @@
 #include <random>
 
 #include "editor_fixture.h"
+#include "tests/support/random_sjis_text.h"
 
 namespace tarn::test {
 namespace {
@@ -262,13 +263,7 @@ TEST(EditorCaretMoves, CaretFromOffsetAcrossWrappedRows) {
 // breaks, wrapped or not.
 std::string RandomText(std::mt19937& Random, int Lines) {
   const std::vector<std::string> pieces = {"a", "b", " ", "\t", A, I, "xyz", ",", "\x82\x41"};
-  std::string text;
-  for (int line = 0; line < Lines; ++line) {
-    const int n = static_cast<int>(Random() % 30);
-    for (int i = 0; i < n; ++i) text += pieces[Random() % pieces.size()];
-    if (line + 1 < Lines || Random() % 2) text += "\r\n";
-  }
-  return text;
+  return RandomLines(Random, pieces, Lines, 30);
 }
 
 TEST(EditorCaretMoves, RandomScriptsKeepTheCaretRules) {

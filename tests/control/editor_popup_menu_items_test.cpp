@@ -5,6 +5,7 @@
 // those of an earlier opening); and a descendant's items and handlers.
 #include <functional>
 
+#include "busy_clipboard_editor.h"
 #include "edit_fixture.h"
 #include "editor/control/input/editor_popup_menu.h"
 #include "platform/headless/headless_clipboard.h"
@@ -429,21 +430,6 @@ TEST_F(PopupMenuItems, ShortcutsOfDisabledItemsGoToTheEditor) {
   EXPECT_EQ(keyDowns, 2) << "the menu took it";
   EXPECT_EQ(Text(), "abc");
 }
-
-// A clipboard another program holds open.
-class TBusyClipboard : public THeadlessClipboard {
- protected:
-  bool DoOpen() override { return false; }
-};
-
-class TBusyClipboardEditor : public TTestEditor {
- public:
-  explicit TBusyClipboardEditor(TCreation Key) : TTestEditor(Key) {}
-  TBusyClipboard Busy;
-
- protected:
-  TClipboard& EditorClipboard() override { return Busy; }
-};
 
 TEST_F(PopupMenuItems, ABusyClipboardOnlyDisablesThePasteItems) {
   auto busy = TEditor::Create<TBusyClipboardEditor>();

@@ -4,8 +4,8 @@
 // texts.
 #include <random>
 
-#include "editor/text/lead_bytes.h"
 #include "editor_fixture.h"
+#include "tests/support/random_sjis_text.h"
 
 namespace tarn::test {
 namespace {
@@ -70,24 +70,7 @@ TEST(EditorRowQueries, TextLengthAndOffsets) {
 // Random documents for the round trips.
 std::string RandomText(std::mt19937& Random, int Lines) {
   const std::vector<std::string> pieces = {"a", "b", " ", "\t", A, "\x88\x9F", "xyz", ",", "."};
-  std::string text;
-  for (int line = 0; line < Lines; ++line) {
-    const int n = static_cast<int>(Random() % 70);
-    for (int i = 0; i < n; ++i) text += pieces[Random() % pieces.size()];
-    if (line + 1 < Lines || Random() % 2) text += "\r\n";
-  }
-  return text;
-}
-
-// The character starts of a row (byte indexes), and the end.
-std::vector<int> Boundaries(const std::string& Row) {
-  std::vector<int> starts;
-  for (size_t i = 0; i <= Row.size();) {
-    starts.push_back(static_cast<int>(i));
-    if (i == Row.size()) break;
-    i += (IsLeadByte(Row[i]) && i + 1 < Row.size()) ? 2 : 1;
-  }
-  return starts;
+  return RandomLines(Random, pieces, Lines, 70);
 }
 
 TEST(EditorRowQueries, OffsetsAndCaretFromOffsetAreInverseAtEveryCharacterBoundary) {
@@ -108,6 +91,7 @@ TEST(EditorRowQueries, OffsetsAndCaretFromOffsetAreInverseAtEveryCharacterBounda
     int expected = 0;  // the offset counted by hand
     for (int row = 0; row < editor.RowCount(); ++row) {
       const std::string s = editor.RowString(row);
+      // The character starts of the row (it holds no line break), and its end.
       for (int index : Boundaries(s)) {
         const int col = editor.IndexToCol(row, index);
         ASSERT_EQ(editor.ColToIndex(row, col), index) << row << " " << index;

@@ -3,28 +3,16 @@
 // nothing; with the caret allowed inside a tab's fill, typing and Enter
 // there act at the tab itself; Delete at a wrapped row's end takes its last
 // character; Enter and typing on the last row.
-#include <functional>
-
-#include "edit_fixture.h"
+#include "key_edit_cases.h"
 
 namespace tarn::test {
 namespace {
-
-struct TEdgeCase {
-  const char* Name;
-  TEditSettings Settings;
-  std::string Before;
-  int Row, Col;
-  std::function<void(TEditor&)> Edit;
-  std::string After;
-  int WantRow, WantCol;
-};
 
 const TEditSettings kPlain{};
 const TEditSettings kInTab{.InTab = true};
 const TEditSettings kWrap20{.WrapByte = 20};
 
-const TEdgeCase kEdges[] = {
+const TKeyCase kEdges[] = {
     {"delete at the end of the text", kPlain, "ab", 0, 2, [](TEditor& e) { e.DeleteEdit(); }, "ab",
      0, 2},
     {"delete right of the end of the text", kPlain, "ab", 0, 5, [](TEditor& e) { e.DeleteEdit(); },
@@ -48,33 +36,15 @@ const TEdgeCase kEdges[] = {
      [](TEditor& e) { e.InsertTypedText("\x82\xa0"); }, "ab\r\ncd\x82\xa0", 1, 4},
 };
 
-class KeyEditEdges : public EditTest, public ::testing::WithParamInterface<TEdgeCase> {};
+class KeyEditEdges : public KeyEditTest {};
 
 TEST_P(KeyEditEdges, EditUndoRedo) {
-  const TEdgeCase& c = GetParam();
-  Apply(c.Settings);
-  Load(c.Before, c.Row, c.Col);
-  c.Edit(*Editor);
-  EXPECT_EQ(Text(), c.After);
-  EXPECT_EQ(Editor->Row(), c.WantRow);
-  EXPECT_EQ(Editor->Col(), c.WantCol);
-  const bool changed = c.After != c.Before;
-  EXPECT_EQ(Editor->Modified(), changed);
-  EXPECT_EQ(UndoAll(), changed ? 1 : 0);
-  EXPECT_EQ(Text(), c.Before);
-  if (changed) {
-    Editor->Redo();
-    EXPECT_EQ(Text(), c.After);
-  }
+  LoadCase();
+  EditCase();
+  ExpectOneUndoStep();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyEditEdges, ::testing::ValuesIn(kEdges),
-                         [](const ::testing::TestParamInfo<TEdgeCase>& Info) {
-                           std::string name;
-                           for (const char* p = Info.param.Name; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, KeyEditEdges, ::testing::ValuesIn(kEdges), KeyCaseName);
 
 }  // namespace
 }  // namespace tarn::test

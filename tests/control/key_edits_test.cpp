@@ -3,22 +3,10 @@
 // joining, the final line break), Enter (splitting, indenting) and Tab. Each
 // case checks the text, the caret, one undo step back to the loaded text and
 // the redo forward again.
-#include <functional>
-
-#include "edit_fixture.h"
+#include "key_edit_cases.h"
 
 namespace tarn::test {
 namespace {
-
-struct TKeyCase {
-  const char* Name;
-  TEditSettings Settings;
-  std::string Before;
-  int Row, Col;
-  std::function<void(TEditor&)> Edit;
-  std::string After;
-  int WantRow, WantCol;
-};
 
 void Type(TEditor& E, const std::string& S) {
   E.InsertTypedText(S);
@@ -113,37 +101,18 @@ const TKeyCase kCases[] = {
      [](TEditor& e) { e.TabEdit(); }, "abcdef", 0, 4},
 };
 
-class KeyEdits : public EditTest, public ::testing::WithParamInterface<TKeyCase> {};
+class KeyEdits : public KeyEditTest {};
 
 TEST_P(KeyEdits, EditUndoRedo) {
-  const TKeyCase& c = GetParam();
-  Apply(c.Settings);
-  Load(c.Before, c.Row, c.Col);
+  LoadCase();
   const int hides = Editor->CaretHideCount(), underline = Editor->UnderlineHideCount();
-  c.Edit(*Editor);
-  EXPECT_EQ(Text(), c.After);
-  EXPECT_EQ(Editor->Row(), c.WantRow);
-  EXPECT_EQ(Editor->Col(), c.WantCol);
+  EditCase();
   EXPECT_EQ(Editor->CaretHideCount(), hides);
   EXPECT_EQ(Editor->UnderlineHideCount(), underline);
-  const bool changed = c.After != c.Before;
-  EXPECT_EQ(Editor->Modified(), changed);
-  // One step back, one forward.
-  EXPECT_EQ(UndoAll(), changed ? 1 : 0);
-  EXPECT_EQ(Text(), c.Before);
-  if (changed) {
-    Editor->Redo();
-    EXPECT_EQ(Text(), c.After);
-  }
+  ExpectOneUndoStep();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeyEdits, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<TKeyCase>& Info) {
-                           std::string name;
-                           for (const char* p = Info.param.Name; *p; ++p)
-                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, KeyEdits, ::testing::ValuesIn(kCases), KeyCaseName);
 
 }  // namespace
 }  // namespace tarn::test

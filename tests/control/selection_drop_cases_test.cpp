@@ -3,25 +3,17 @@
 // last row's end, a double-byte character moved after a tab, the place
 // after the final line break; copies over several lines and onto the
 // selection; and no move while read-only. Each change is one undo step.
-#include "edit_fixture.h"
+#include "selection_drop_fixture.h"
 
 namespace tarn::test {
 namespace {
 
-class SelectionDropCases : public EditTest {
+class SelectionDropCases : public SelectionDropTest {
  protected:
   SelectionDropCases() {
     Apply({.FreeCaret = true, .TabSpaceCount = 4});
     Editor->Caret().SelMove = true;
   }
-};
-
-struct TDropCase {
-  const char* Name;
-  std::string Before;
-  int R1, C1, R2, C2, DropRow, DropCol;
-  std::string After;
-  int Row, Col;
 };
 
 TEST_F(SelectionDropCases, MovesAndCopies) {
@@ -38,36 +30,13 @@ TEST_F(SelectionDropCases, MovesAndCopies) {
       {"the place after the final line break", "ab\r\ncd\r\n", 0, 0, 0, 1, 2, 0, "b\r\ncd\r\na", 2,
        1},
   };
-  for (const TDropCase& c : moves) {
-    SCOPED_TRACE(c.Name);
-    Load(c.Before);
-    Select(c.R1, c.C1, c.R2, c.C2);
-    ASSERT_TRUE(Editor->CanMoveSelection());
-    Editor->MoveSelectionTo(c.DropRow, c.DropCol);
-    EXPECT_EQ(Text(), c.After);
-    EXPECT_FALSE(Editor->Selected());
-    EXPECT_EQ(Editor->Row(), c.Row);
-    EXPECT_EQ(Editor->Col(), c.Col);
-    EXPECT_EQ(UndoAll(), 1);
-    EXPECT_EQ(Text(), c.Before);
-  }
+  ExpectDrops(moves, TDrop::Move);
   const TDropCase copies[] = {
       {"several lines into an earlier row", "ab\r\ncd\r\nef", 1, 0, 2, 1, 0, 1,
        "acd\r\neb\r\ncd\r\nef", 1, 1},
       {"after a tab", "xy\r\n\tc", 0, 0, 0, 2, 1, 4, "xy\r\n\txyc", 1, 6},
   };
-  for (const TDropCase& c : copies) {
-    SCOPED_TRACE(c.Name);
-    Load(c.Before);
-    Select(c.R1, c.C1, c.R2, c.C2);
-    Editor->CopySelectionTo(c.DropRow, c.DropCol);
-    EXPECT_EQ(Text(), c.After);
-    EXPECT_FALSE(Editor->Selected());
-    EXPECT_EQ(Editor->Row(), c.Row);
-    EXPECT_EQ(Editor->Col(), c.Col);
-    EXPECT_EQ(UndoAll(), 1);
-    EXPECT_EQ(Text(), c.Before);
-  }
+  ExpectDrops(copies, TDrop::Copy);
 }
 
 TEST_F(SelectionDropCases, ACopyOntoTheSelectionOnlyCancels) {

@@ -1,12 +1,12 @@
 // Dropping the selection elsewhere: the four places a move can go (before
 // or after it, on its first or last row), right of a short row, onto the
 // selection itself, and a copy; each move is one undo step.
-#include "edit_fixture.h"
+#include "selection_drop_fixture.h"
 
 namespace tarn::test {
 namespace {
 
-class SelectionMove : public EditTest {
+class SelectionMove : public SelectionDropTest {
  protected:
   SelectionMove() { Editor->Caret().SelMove = true; }
 };
@@ -14,13 +14,7 @@ class SelectionMove : public EditTest {
 TEST_F(SelectionMove, EveryDropPlace) {
   Apply({.FreeCaret = true});
   Editor->Caret().SelMove = true;
-  struct TCase {
-    const char* Name;
-    std::string Before;
-    int R1, C1, R2, C2, DropRow, DropCol;
-    std::string After;
-    int Row, Col;
-  } cases[] = {
+  const TDropCase cases[] = {
       {"to a later row", "ab cd\r\nef", 0, 0, 0, 2, 1, 2, " cd\r\nefab", 1, 4},
       {"to an earlier row", "xy\r\nab cd", 1, 3, 1, 5, 0, 1, "xcdy\r\nab ", 0, 3},
       {"left on its first row", "abcdef", 0, 3, 0, 5, 0, 1, "adebcf", 0, 3},
@@ -29,19 +23,7 @@ TEST_F(SelectionMove, EveryDropPlace) {
       {"several rows down", "11\r\n22\r\n33\r\n44", 0, 1, 1, 1, 3, 1, "12\r\n33\r\n41\r\n24", 3, 1},
       {"several rows up", "11\r\n22\r\n33\r\n44", 2, 1, 3, 1, 0, 1, "13\r\n41\r\n22\r\n34", 1, 1},
   };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Name);
-    Load(c.Before);
-    Select(c.R1, c.C1, c.R2, c.C2);
-    ASSERT_TRUE(Editor->CanMoveSelection());
-    Editor->MoveSelectionTo(c.DropRow, c.DropCol);
-    EXPECT_EQ(Text(), c.After);
-    EXPECT_FALSE(Editor->Selected());
-    EXPECT_EQ(Editor->Row(), c.Row);
-    EXPECT_EQ(Editor->Col(), c.Col);
-    EXPECT_EQ(UndoAll(), 1);
-    EXPECT_EQ(Text(), c.Before);
-  }
+  ExpectDrops(cases, TDrop::Move);
 }
 
 TEST_F(SelectionMove, ADropOntoItselfOnlyCancels) {

@@ -14,52 +14,19 @@
 #include "editor/control/editor.h"
 #include "editor/model/screen_strings.h"
 #include "platform/portable/exceptions.h"
-#include "wine/win32_test.h"
+#include "wine/clipboard_text.h"
+#include "wine/editors_on_form.h"
 
 namespace tarn::testing {
 namespace {
 
-// Wine's clipboard service may open the clipboard for a moment after a change
-// (to offer it to the X server): tried again for a while, as the editor does.
-bool OpenTheClipboard() {
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    if (OpenClipboard(nullptr)) return true;
-    Sleep(10);
-  }
-  return false;
-}
-
-class ClipboardExchange : public Win32Test {
+class ClipboardExchange : public EditorsOnForm {
  protected:
-  std::unique_ptr<TEditor> NewEditor(const std::string& Text) {
-    auto editor = std::make_unique<TEditor>();
-    editor->SetBounds(10, 10, 400, 200);
-    editor->SetParent(&Form);
-    editor->Rows()->Clear();
-    if (!Text.empty()) editor->Rows()->ReplaceRows(0, 0, Text);
-    editor->Rows()->UndoObj().Clear();
-    Win32.ProcessMessages();
-    return editor;
-  }
-  static void Select(TEditor& Editor, int R1, int C1, int R2, int C2) {
-    Editor.SetRowCol(R1, C1);
-    Editor.StartSelection();
-    Editor.SetRowCol(R2, C2);
-    Editor.UpdateSelection();
-  }
-  static std::string Text(TEditor& Editor) { return Editor.Rows()->DocumentText(); }
   // The bytes of a format up to and with its first zero; "<none>" without it.
   static std::string Read(UINT Format) {
-    if (!OpenTheClipboard()) return "<not open>";
-    std::string bytes = "<none>";
-    if (HANDLE data = GetClipboardData(Format)) {
-      const char* p = static_cast<const char*>(GlobalLock(data));
-      bytes.assign(p, GlobalSize(data));
-      GlobalUnlock(data);
-      const size_t zero = bytes.find('\0');
-      if (zero != std::string::npos) bytes.resize(zero + 1);
-    }
-    CloseClipboard();
+    std::string bytes = ClipboardBytes(Format);
+    const size_t zero = bytes.find('\0');
+    if (zero != std::string::npos) bytes.resize(zero + 1);
     return bytes;
   }
 };

@@ -9,57 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "wine/clipboard_text.h"
 #include "wine/program_process.h"
 #include "wine/remote_read.h"
+#include "wine/system_input.h"
 
 namespace tarn::testing {
 namespace {
 
 using TTexts = std::vector<std::string>;
-
-// Ctrl and a key through the system's input queue, into the focused window.
-void PressCtrl(WORD Key) {
-  INPUT inputs[4] = {};
-  for (INPUT& in : inputs) in.type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = VK_CONTROL;
-  inputs[1].ki.wVk = Key;
-  inputs[2].ki.wVk = Key;
-  inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
-  inputs[3].ki.wVk = VK_CONTROL;
-  inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, inputs, sizeof(INPUT));
-}
-
-// Wine's clipboard service may open the clipboard for a moment after a change
-// (to offer it to the X server): tried again for a while, as the program does.
-bool OpenTheClipboard() {
-  for (int attempt = 0; attempt < 200; ++attempt) {
-    if (OpenClipboard(nullptr)) return true;
-    Sleep(10);
-  }
-  return false;
-}
-
-std::string ClipboardText() {
-  if (!OpenTheClipboard()) return "<not open>";
-  std::string text = "<none>";
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    text = static_cast<const char*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
-void PutText(const std::string& Text) {
-  ASSERT_TRUE(OpenTheClipboard());
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
-  memcpy(GlobalLock(block), Text.c_str(), Text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
-}
 
 template <typename F>
 bool WaitFor(F Done) {

@@ -13,64 +13,26 @@
 #include "editor/control/editor.h"
 #include "editor/model/screen_strings.h"
 #include "platform/portable/exceptions.h"
-#include "wine/win32_test.h"
+#include "wine/clipboard_text.h"
+#include "wine/editors_on_form.h"
 
 namespace tarn::testing {
 namespace {
 
-class Clipboard : public Win32Test {
- protected:
-  std::unique_ptr<TEditor> NewEditor(const std::string& Text) {
-    auto editor = std::make_unique<TEditor>();
-    editor->SetBounds(10, 10, 400, 200);
-    editor->SetParent(&Form);
-    editor->Rows()->Clear();
-    if (!Text.empty()) editor->Rows()->ReplaceRows(0, 0, Text);
-    Win32.ProcessMessages();
-    return editor;
-  }
-  static void Select(TEditor& Editor, int R1, int C1, int R2, int C2) {
-    Editor.SetRowCol(R1, C1);
-    Editor.StartSelection();
-    Editor.SetRowCol(R2, C2);
-    Editor.UpdateSelection();
-  }
-  // The bytes of a format as the API hands them out; "<none>" without it.
-  static std::string Read(UINT Format) {
-    if (!OpenClipboard(nullptr)) return "<not open>";
-    std::string bytes = "<none>";
-    if (HANDLE data = GetClipboardData(Format)) {
-      const char* p = static_cast<const char*>(GlobalLock(data));
-      bytes.assign(p, GlobalSize(data));
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return bytes;
-  }
-  static void PutText(const std::string& Text) {
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
-    char* p = static_cast<char*>(GlobalLock(block));
-    memcpy(p, Text.c_str(), Text.size() + 1);
-    GlobalUnlock(block);
-    SetClipboardData(CF_TEXT, block);
-    CloseClipboard();
-  }
-};
+class Clipboard : public EditorsOnForm {};
 
 TEST_F(Clipboard, BoxCopyReadThroughTheApi) {
   auto editor = NewEditor("abc\r\nde\r\nfghi");
   editor->SetSelectionMode(smBox);
   Select(*editor, 0, 1, 2, 3);
   editor->CopyToClipboard();
-  const std::string text = Read(CF_TEXT);
+  const std::string text = ClipboardBytes(CF_TEXT);
   // The system may round the block up; the text ends at its zero.
   ASSERT_GE(text.size(), 12u);
   EXPECT_EQ(text.substr(0, 12), std::string("bc\r\ne\r\ngh\r\n\0", 12));
   const UINT box = RegisterClipboardFormatA("TEditor Box Type");
   EXPECT_EQ(box, TEditor::BoxFormat());
-  const std::string boxBytes = Read(box);
+  const std::string boxBytes = ClipboardBytes(box);
   ASSERT_GE(boxBytes.size(), 12u);
   EXPECT_EQ(boxBytes.substr(0, 12), std::string("bc\r\ne\r\ngh\r\n\0", 12));
 }

@@ -18,6 +18,7 @@
 #include "editor/model/editor_strings.h"
 #include "platform/win32/win32_platform.h"
 #include "platform/win32/win32_window.h"
+#include "wine/clipboard_text.h"
 #include "wine/scratch_folder.h"
 
 namespace tarn::testing {
@@ -49,28 +50,6 @@ std::vector<std::string> EnabledOf(const std::vector<TShownItem>& Items) {
   for (const TShownItem& i : Items)
     if (i.Enabled && i.Text != "-") names.push_back(i.Text.substr(0, i.Text.find('\t')));
   return names;
-}
-
-std::string ClipboardText() {
-  std::string text = "<not open>";
-  if (!OpenClipboard(nullptr)) return text;
-  text = "<none>";
-  if (HANDLE data = GetClipboardData(CF_TEXT)) {
-    text = static_cast<const char*>(GlobalLock(data));
-    GlobalUnlock(data);
-  }
-  CloseClipboard();
-  return text;
-}
-
-void SetClipboardText(const std::string& Text) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
-  memcpy(GlobalLock(block), Text.c_str(), Text.size() + 1);
-  GlobalUnlock(block);
-  SetClipboardData(CF_TEXT, block);
-  CloseClipboard();
 }
 
 class EditCommands : public ::testing::Test {
@@ -155,13 +134,13 @@ TEST_F(EditCommands, MenuButtonsAndContextMenuFollowSelectionAndUndo) {
 
 TEST_F(EditCommands, ClipboardShortcutsCopyCutAndPasteThroughTheSystemClipboard) {
   Start("alpha\r\n");
-  SetClipboardText("old");
+  PutText("old");
   Type({VK_CONTROL, 'A'});
   Type({VK_CONTROL, 'C'});
   EXPECT_EQ(ClipboardText(), "alpha\r\n");
   EXPECT_EQ(Editor().Lines().Text(), "alpha\r\n") << "a copy leaves the text";
 
-  SetClipboardText("x\x8a\xbf");  // x and a kanji's Shift_JIS bytes
+  PutText("x\x8a\xbf");  // x and a kanji's Shift_JIS bytes
   Type({VK_CONTROL, 'A'});
   Type({VK_CONTROL, 'V'});
   EXPECT_EQ(Editor().Lines().Text(), "x\x8a\xbf") << "the selection replaced";
@@ -183,7 +162,7 @@ TEST_F(EditCommands, ClipboardShortcutsCopyCutAndPasteThroughTheSystemClipboard)
 TEST_F(EditCommands, AReadOnlyEditorCopiesButKeepsItsText) {
   Start("alpha\r\n");
   Editor().SetReadOnly(true);
-  SetClipboardText("new");
+  PutText("new");
   Type({VK_CONTROL, 'A'});
   Type({VK_CONTROL, 'X'});
   EXPECT_EQ(ClipboardText(), "alpha\r\n") << "cutting a read-only text copies it";

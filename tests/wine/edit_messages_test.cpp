@@ -15,8 +15,9 @@
 
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
+#include "wine/editor_form_fixture.h"
 #include "wine/program_process.h"
-#include "wine/win32_test.h"
+#include "wine/system_input.h"
 
 namespace tarn::testing {
 namespace {
@@ -24,18 +25,13 @@ namespace {
 const std::string Kan = "\x8A\xBF";  // 漢
 const std::string Ji = "\x8E\x9A";   // 字
 
-class EditMessagesInForm : public Win32Test {
+class EditMessagesInForm : public EditorOnForm {
  protected:
-  EditMessagesInForm() : Editor(TEditor::Create<TEditor>()) {
-    Editor->Font().SetName("ＭＳ ゴシック");
-    Editor->Font().SetHeight(-15);
-    Editor->Font().SetCharset(SHIFTJIS_CHARSET);
-    Editor->SetBounds(10, 10, 500, 300);
-    Editor->SetParent(&Form);
-    Editor->Lines().SetText("abc\r\n" + Kan + Ji + "def\r\n");
-    Win32.ProcessMessages();
-  }
-  HWND Hwnd() const { return HwndOf(*Editor); }
+  EditMessagesInForm()
+      : EditorOnForm({.ScrollBars = ssNone,
+                      .Text = "abc\r\n" + Kan + Ji + "def\r\n",
+                      .FixedCaret = false,
+                      .Focused = false}) {}
   std::string GetText() const {
     char buffer[256];
     std::memset(buffer, '#', sizeof(buffer));
@@ -44,8 +40,6 @@ class EditMessagesInForm : public Win32Test {
     if (n < 0 || n >= static_cast<LRESULT>(sizeof(buffer)) || buffer[n] != '\0') return "<bad>";
     return std::string(buffer, static_cast<size_t>(n));
   }
-
-  std::unique_ptr<TEditor> Editor;
 };
 
 TEST_F(EditMessagesInForm, TextSelectionAndReplacement) {
@@ -172,20 +166,6 @@ HWND ActiveEditor(HWND Main) {
   return nullptr;
 }
 
-// Shift held around End, through the system's input queue.
-void PressShiftEnd() {
-  INPUT inputs[4] = {};
-  for (INPUT& in : inputs) in.type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = VK_SHIFT;
-  inputs[1].ki.wVk = VK_END;
-  inputs[1].ki.dwFlags = KEYEVENTF_EXTENDEDKEY;
-  inputs[2].ki.wVk = VK_END;
-  inputs[2].ki.dwFlags = KEYEVENTF_EXTENDEDKEY | KEYEVENTF_KEYUP;
-  inputs[3].ki.wVk = VK_SHIFT;
-  inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, inputs, sizeof(INPUT));
-}
-
 // WM_GETTEXT from another process: the system copies the text across.
 std::string TextOf(HWND Editor) {
   char buffer[1024];
@@ -225,7 +205,7 @@ TEST_F(ProgramStart, ADocumentIsReadFromAnotherProcess) {
 
   // The user selects the first row: the selection reads back.
   SetForegroundWindow(main);
-  PressShiftEnd();
+  Strokes({VK_END}, VK_SHIFT);
   std::vector<DWORD> selection;
   for (int waited = 0; waited < 10000; waited += 50) {
     selection = SelectionOf(editor);

@@ -122,6 +122,21 @@ class EditorCursors : public EditorOnForm {
     Pump();
   }
   static HCURSOR Own(const char* Name) { return LoadCursorA(GetModuleHandleA(nullptr), Name); }
+  // A mouse message posted for a cell, with the key flags given.
+  void Post(UINT Msg, WPARAM Keys, int Col, int Row) {
+    PostMessageA(Hwnd(), Msg, Keys, MAKELPARAM(CellX(Col), CellY(Row)));
+  }
+  // "bcd" selected, then a press inside it and moves down to row 2 with the
+  // key flags given, until the drag runs there.
+  void DragTheSelection(WPARAM Keys) {
+    Select(*Editor, 0, 1, 0, 4);
+    Pump();
+    Post(WM_MOUSEMOVE, 0, 2, 0);
+    Post(WM_LBUTTONDOWN, MK_LBUTTON | Keys, 2, 0);
+    Post(WM_MOUSEMOVE, MK_LBUTTON | Keys, 3, 1);
+    Post(WM_MOUSEMOVE, MK_LBUTTON | Keys, 3, 2);
+    ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 2 && Editor->Row() == 2; }));
+  }
 };
 
 TEST_F(EditorCursors, TheLeftMarginShowsTheRightArrow) {
@@ -139,22 +154,10 @@ TEST_F(EditorCursors, TheLeftMarginShowsTheRightArrow) {
 
 TEST_F(EditorCursors, ACtrlDragShowsTheDragCopyArrowUntilTheDrop) {
   ASSERT_NE(Own("DragSelCopy"), nullptr);
-  Editor->SetRowCol(0, 1);
-  Editor->StartSelection();
-  Editor->SetRowCol(0, 4);
-  Editor->UpdateSelection();  // "bcd"
-  Pump();
   // Posted button messages carry Ctrl in their key flags: under Wine a
   // Ctrl key sent through SendInput is let go again by the next pointer
   // event of the X server, which knows no Ctrl.
-  auto post = [&](UINT Msg, WPARAM Keys, int Col, int Row) {
-    PostMessageA(Hwnd(), Msg, Keys, MAKELPARAM(CellX(Col), CellY(Row)));
-  };
-  post(WM_MOUSEMOVE, 0, 2, 0);
-  post(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, 2, 0);
-  post(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, 3, 1);
-  post(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, 3, 2);
-  ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 2 && Editor->Row() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(DragTheSelection(MK_CONTROL));
   EXPECT_EQ(GetCapture(), Hwnd()) << "the drag holds the mouse";
   EXPECT_EQ(Editor->CursorKind(), 4);
   EXPECT_EQ(GetCursor(), Own("DragSelCopy"));
@@ -165,7 +168,7 @@ TEST_F(EditorCursors, ACtrlDragShowsTheDragCopyArrowUntilTheDrop) {
                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)),
             TRUE);
   EXPECT_EQ(GetCursor(), Own("DragSelCopy"));
-  post(WM_LBUTTONUP, MK_CONTROL, 3, 2);
+  Post(WM_LBUTTONUP, MK_CONTROL, 3, 2);
   ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 0; }));
   Pump();
   EXPECT_EQ(Editor->Lines().Text(), "abcdef\r\nghijkl\r\nmnobcdpqr\r\n") << "copied";
@@ -176,22 +179,10 @@ TEST_F(EditorCursors, ACtrlDragShowsTheDragCopyArrowUntilTheDrop) {
 
 TEST_F(EditorCursors, AMoveDragShowsTheProgramsDragCursor) {
   ASSERT_NE(Own("DragCursor"), nullptr);
-  Editor->SetRowCol(0, 1);
-  Editor->StartSelection();
-  Editor->SetRowCol(0, 4);
-  Editor->UpdateSelection();  // "bcd"
-  Pump();
-  auto post = [&](UINT Msg, WPARAM Keys, int Col, int Row) {
-    PostMessageA(Hwnd(), Msg, Keys, MAKELPARAM(CellX(Col), CellY(Row)));
-  };
-  post(WM_MOUSEMOVE, 0, 2, 0);
-  post(WM_LBUTTONDOWN, MK_LBUTTON, 2, 0);
-  post(WM_MOUSEMOVE, MK_LBUTTON, 3, 1);
-  post(WM_MOUSEMOVE, MK_LBUTTON, 3, 2);
-  ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 2 && Editor->Row() == 2; }));
+  ASSERT_NO_FATAL_FAILURE(DragTheSelection(0));
   EXPECT_EQ(Editor->CursorKind(), 3);
   EXPECT_EQ(GetCursor(), Own("DragCursor")) << "not the arrow the system would show";
-  post(WM_LBUTTONUP, 0, 3, 2);
+  Post(WM_LBUTTONUP, 0, 3, 2);
   ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 0; }));
   Pump();
   EXPECT_EQ(Editor->Lines().Text(), "aef\r\nghijkl\r\nmnobcdpqr\r\n") << "moved";

@@ -14,65 +14,11 @@
 #include <vector>
 
 #include "editor/control/editor.h"
-#include "editor/model/editor_strings.h"
-#include "wine/win32_test.h"
+#include "wine/editor_form_fixture.h"
+#include "wine/menu_reader.h"
 
 namespace tarn::testing {
 namespace {
-
-// The menu on screen and its entries as "text\tshortcut[ disabled]", read
-// from a timer callback while the system's menu loop runs; the step then
-// types a mnemonic (or ends the menu).
-class TMenuReader {
- public:
-  explicit TMenuReader(char Choose) : FChoose(Choose) {
-    FCurrent = this;
-    FTimer = SetTimer(nullptr, 0, 40, &TMenuReader::Tick);
-  }
-  ~TMenuReader() {
-    KillTimer(nullptr, FTimer);
-    FCurrent = nullptr;
-  }
-  TMenuReader(const TMenuReader&) = delete;
-  TMenuReader& operator=(const TMenuReader&) = delete;
-
-  std::vector<std::string> Lines;
-  RECT Window{};
-  bool Shown = false;
-
- private:
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    TMenuReader* self = FCurrent;
-    if (!self) return;
-    HWND menu = FindWindowA("#32768", nullptr);
-    if (!menu || !IsWindowVisible(menu)) return;
-    if (self->Shown) {
-      EndMenu();  // the choice did not close it
-      return;
-    }
-    self->Shown = true;
-    GetWindowRect(menu, &self->Window);
-    const HMENU items = reinterpret_cast<HMENU>(SendMessageA(menu, MN_GETHMENU, 0, 0));
-    for (int i = 0; i < GetMenuItemCount(items); ++i) {
-      char text[256] = {};
-      MENUITEMINFOA info{};
-      info.cbSize = sizeof(info);
-      info.fMask = MIIM_STRING | MIIM_STATE;
-      info.dwTypeData = text;
-      info.cch = sizeof(text) - 1;
-      GetMenuItemInfoA(items, i, TRUE, &info);
-      self->Lines.push_back(std::string(text) + (info.fState & MFS_DISABLED ? " disabled" : ""));
-    }
-    if (self->FChoose)
-      PostMessageA(menu, WM_CHAR, static_cast<unsigned char>(self->FChoose), 1);
-    else
-      EndMenu();
-  }
-
-  char FChoose;
-  UINT_PTR FTimer = 0;
-  static inline TMenuReader* FCurrent = nullptr;
-};
 
 // The menu's first two entries, Undo and Redo.
 std::vector<std::string> UndoRedo(std::vector<std::string> Lines) {
@@ -108,70 +54,17 @@ class TPatternEditor : public TEditor {
   }
 };
 
-class EditorInput : public Win32Test {
+// Row i reads "line i" and i mod 7 x's.
+std::string NumberedLines() {
+  std::string text;
+  for (int i = 0; i < 100; ++i)
+    text += "line " + std::to_string(i) + std::string(i % 7, 'x') + "\r\n";
+  return text;
+}
+
+class EditorInput : public EditorOnFormOf<TPatternEditor> {
  protected:
-  EditorInput() : Editor(TEditor::Create<TPatternEditor>()) {
-    Editor->Font().SetName("ＭＳ ゴシック");
-    Editor->Font().SetHeight(-15);
-    Editor->Font().SetCharset(SHIFTJIS_CHARSET);
-    Editor->SetScrollBars(ssBoth);
-    Editor->SetBounds(10, 10, 500, 300);
-    Editor->SetParent(&Form);
-    std::string text;
-    for (int i = 0; i < 100; ++i)
-      text += "line " + std::to_string(i) + std::string(i % 7, 'x') + "\r\n";
-    Editor->Lines().SetText(text);
-    Editor->Caret().FreeCaret = false;
-    Editor->SetFocus();
-    Win32.ProcessMessages();
-  }
-  HWND Hwnd() const { return HwndOf(*Editor); }
-
-  // Lets the system deliver what was sent, until Done holds or it gives up.
-  template <typename F>
-  bool PumpUntil(F Done) {
-    for (int i = 0; i < 200; ++i) {
-      Win32.ProcessMessages();
-      if (Done()) return true;
-      Sleep(5);
-    }
-    return false;
-  }
-  void Pump() {
-    PumpUntil([] { return false; });
-  }
-
-  // A key stroke through the system's input, with Ctrl held when asked.
-  static void Stroke(WORD Key, bool Ctrl = false) {
-    std::vector<INPUT> in;
-    auto key = [&in](WORD Vk, bool Up) {
-      INPUT i{};
-      i.type = INPUT_KEYBOARD;
-      i.ki.wVk = Vk;
-      i.ki.wScan = static_cast<WORD>(MapVirtualKeyA(Vk, MAPVK_VK_TO_VSC));
-      // The arrows and the block above them are extended keys.
-      if (Vk >= VK_PRIOR && Vk <= VK_DOWN) i.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-      if (Up) i.ki.dwFlags |= KEYEVENTF_KEYUP;
-      in.push_back(i);
-    };
-    if (Ctrl) key(VK_CONTROL, false);
-    key(Key, false);
-    key(Key, true);
-    if (Ctrl) key(VK_CONTROL, true);
-    ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
-  }
-
-  // The mouse through the system's input, at a screen point.
-  static void Mouse(POINT Screen, DWORD Flags) {
-    INPUT i{};
-    i.type = INPUT_MOUSE;
-    i.mi.dx = static_cast<LONG>((Screen.x * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) /
-                                GetSystemMetrics(SM_CXSCREEN));
-    i.mi.dy = static_cast<LONG>((Screen.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) /
-                                GetSystemMetrics(SM_CYSCREEN));
-    i.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | Flags;
-    ASSERT_EQ(SendInput(1, &i, sizeof(i)), 1u);
-  }
+  EditorInput() : EditorOnFormOf({.Text = NumberedLines()}) {}
 
   POINT CaretPos() const {
     POINT p{};
@@ -182,13 +75,6 @@ class EditorInput : public Win32Test {
   POINT CaretAt(int Row, int Col) const {
     return {Editor->TextLeft() + (Col - Editor->TopCol()) * Editor->ColWidth(),
             Editor->TextTop() + (Row - Editor->TopRow()) * Editor->RowHeight()};
-  }
-  int ScrollPos(int Bar) const {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_POS;
-    GetScrollInfo(Hwnd(), Bar, &info);
-    return info.nPos;
   }
   // The pixel at the middle of a cell of the window (screen rows and columns).
   COLORREF CellPixel(int ScreenRow, int ScreenCol) const {
@@ -207,14 +93,6 @@ class EditorInput : public Win32Test {
                   TPatternEditor::CellColor(Editor->TopRow() + r, Editor->TopCol() + c))
             << "screen row " << r << ", column " << c;
   }
-  SCROLLBARINFO BarInfo(LONG Object) const {
-    SCROLLBARINFO info{};
-    info.cbSize = sizeof(info);
-    GetScrollBarInfo(Hwnd(), Object, &info);
-    return info;
-  }
-
-  std::unique_ptr<TPatternEditor> Editor;
 };
 
 TEST_F(EditorInput, MovementKeysMoveTheCaret) {
@@ -243,7 +121,7 @@ TEST_F(EditorInput, MovementKeysMoveTheCaret) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    Stroke(c.Key, c.Ctrl);
+    Strokes({c.Key}, c.Ctrl ? VK_CONTROL : 0);
     EXPECT_TRUE(PumpUntil([&] { return Editor->Row() == c.Row && Editor->Col() == c.Col; }))
         << Editor->Row() << ", " << Editor->Col();
     const POINT at = CaretPos();
@@ -255,12 +133,9 @@ TEST_F(EditorInput, MovementKeysMoveTheCaret) {
 TEST_F(EditorInput, AClickPlacesTheCaret) {
   Pump();
   // The right half of column 4 of row 5: the boundary after it.
-  POINT p{Editor->TextLeft() + 4 * Editor->ColWidth() + Editor->ColWidth() - 1,
-          Editor->TextTop() + 5 * Editor->RowHeight() + 2};
-  ClientToScreen(Hwnd(), &p);
-  Mouse(p, 0);
-  Mouse(p, MOUSEEVENTF_LEFTDOWN);
-  Mouse(p, MOUSEEVENTF_LEFTUP);
+  const POINT p = Screen(Editor->TextLeft() + 4 * Editor->ColWidth() + Editor->ColWidth() - 1,
+                         Editor->TextTop() + 5 * Editor->RowHeight() + 2);
+  Click(p);
   ASSERT_TRUE(PumpUntil([&] { return Editor->Row() == 5; }));
   EXPECT_EQ(Editor->Col(), 5);
   EXPECT_EQ(CaretPos().x, CaretAt(5, 5).x);
@@ -274,12 +149,9 @@ TEST_F(EditorInput, ARightClickOpensTheMenuWithTheStatesOfTheEditor) {
   const std::string before = Editor->Lines().Text();
   Editor->Lines().Add("one more");
   ASSERT_TRUE(Editor->CanUndo());
-  POINT p{Editor->TextLeft() + 40, Editor->TextTop() + 30};
-  ClientToScreen(Hwnd(), &p);
+  const POINT p = Screen(Editor->TextLeft() + 40, Editor->TextTop() + 30);
   TMenuReader reader('u');
-  Mouse(p, 0);
-  Mouse(p, MOUSEEVENTF_RIGHTDOWN);
-  Mouse(p, MOUSEEVENTF_RIGHTUP);
+  Click(p, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
   ASSERT_TRUE(PumpUntil([&] { return reader.Shown; }));
   Pump();
   EXPECT_EQ(UndoRedo(reader.Lines),
@@ -294,13 +166,12 @@ TEST_F(EditorInput, TheMenuKeyOpensTheMenuBelowTheCaret) {
   Editor->SetRowCol(2, 3);
   Editor->SetReadOnly(true);
   TMenuReader reader(0);
-  Stroke(VK_APPS);
+  Strokes({VK_APPS});
   ASSERT_TRUE(PumpUntil([&] { return reader.Shown; }));
   Pump();
   EXPECT_EQ(UndoRedo(reader.Lines), (std::vector<std::string>{"元に戻す(&U)\tCtrl+Z disabled",
                                                               "やり直し(&R)\tCtrl+A disabled"}));
-  POINT below = CaretAt(3, 3);
-  ClientToScreen(Hwnd(), &below);
+  const POINT below = Screen(CaretAt(3, 3).x, CaretAt(3, 3).y);
   EXPECT_EQ(reader.Window.left, below.x);
   EXPECT_EQ(reader.Window.top, below.y);
 }
@@ -314,9 +185,7 @@ TEST_F(EditorInput, TheVerticalBarScrollsTheTextByARow) {
   Editor->Paints.clear();
   const POINT arrow{(bar.rcScrollBar.left + bar.rcScrollBar.right) / 2,
                     bar.rcScrollBar.bottom - GetSystemMetrics(SM_CYVSCROLL) / 2};
-  Mouse(arrow, 0);
-  Mouse(arrow, MOUSEEVENTF_LEFTDOWN);
-  Mouse(arrow, MOUSEEVENTF_LEFTUP);
+  Click(arrow);
   ASSERT_TRUE(PumpUntil([&] { return Editor->TopRow() >= 1; }));
   Pump();
   EXPECT_EQ(Editor->TopRow(), 1) << "one line";
@@ -351,9 +220,7 @@ TEST_F(EditorInput, TheHorizontalBarScrollsTheTextByAColumn) {
   Editor->Paints.clear();
   const POINT arrow{bar.rcScrollBar.right - GetSystemMetrics(SM_CXHSCROLL) / 2,
                     (bar.rcScrollBar.top + bar.rcScrollBar.bottom) / 2};
-  Mouse(arrow, 0);
-  Mouse(arrow, MOUSEEVENTF_LEFTDOWN);
-  Mouse(arrow, MOUSEEVENTF_LEFTUP);
+  Click(arrow);
   ASSERT_TRUE(PumpUntil([&] { return Editor->TopCol() >= 1; }));
   Pump();
   EXPECT_EQ(Editor->TopCol(), 1) << "one column";

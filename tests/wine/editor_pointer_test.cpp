@@ -31,24 +31,6 @@ class EditorPointer : public EditorOnForm {
     Pump();
   }
   int Offset(int Row, int Col) const { return Row * 122 + Col; }
-  SCROLLBARINFO BarInfo(LONG Object) const {
-    SCROLLBARINFO info{};
-    info.cbSize = sizeof(info);
-    GetScrollBarInfo(Hwnd(), Object, &info);
-    return info;
-  }
-  int ScrollPos(int Bar) const {
-    SCROLLINFO info{};
-    info.cbSize = sizeof(info);
-    info.fMask = SIF_POS;
-    GetScrollInfo(Hwnd(), Bar, &info);
-    return info.nPos;
-  }
-  void Click(POINT At) {
-    Mouse(At, 0);
-    Mouse(At, MOUSEEVENTF_LEFTDOWN);
-    Mouse(At, MOUSEEVENTF_LEFTUP);
-  }
 };
 
 TEST_F(EditorPointer, AClickPlacesTheCaretAndADragSelects) {
@@ -76,11 +58,10 @@ TEST_F(EditorPointer, AClickPlacesTheCaretAndADragSelects) {
   // The selection is painted: the top edge of a selected cell (between
   // glyphs, the background) differs from that of an unselected one.
   HideCaret(Hwnd());
-  const TCapture shot = Capture();
+  const TCapture shot = Capture(Hwnd(), "editor-drag-selection");
   ShowCaret(Hwnd());
-  Save(shot, "editor-drag-selection");
-  const uint32_t selected = shot.At(CellX(10), CellY(2) - 2);
-  const uint32_t plain = shot.At(CellX(10), CellY(6) - 2);
+  const COLORREF selected = shot.At(CellX(10), CellY(2) - 2);
+  const COLORREF plain = shot.At(CellX(10), CellY(6) - 2);
   EXPECT_NE(selected, plain);
   EXPECT_EQ(shot.At(CellX(30), CellY(3) - 2), selected) << "a whole middle row is selected";
   EXPECT_EQ(shot.At(CellX(1), CellY(1) - 2), plain) << "before the press";
@@ -107,8 +88,7 @@ TEST_F(EditorPointer, AKanjiTypedAsAUnicodeKeyEventGoesInAsShiftJis) {
 // the same pixels moved by exactly a row or a column.
 TEST_F(EditorPointer, BothScrollBarsScrollTheTextARowOrAColumn) {
   HideCaret(Hwnd());
-  const TCapture before = Capture();
-  Save(before, "editor-scroll-before");
+  const TCapture before = Capture(Hwnd(), "editor-scroll-before");
 
   const SCROLLBARINFO vert = BarInfo(OBJID_VSCROLL);
   Click({(vert.rcScrollBar.left + vert.rcScrollBar.right) / 2,
@@ -117,8 +97,7 @@ TEST_F(EditorPointer, BothScrollBarsScrollTheTextARowOrAColumn) {
   Pump();
   EXPECT_EQ(Editor->TopRow(), 1);
   EXPECT_EQ(ScrollPos(SB_VERT), 1);
-  const TCapture down = Capture();
-  Save(down, "editor-scroll-down");
+  const TCapture down = Capture(Hwnd(), "editor-scroll-down");
   const int h = Editor->RowHeight();
   const int rowsBottom = Editor->TextTop() + (Editor->VisibleRows() - 1) * h;
   int moved = 0;
@@ -137,8 +116,7 @@ TEST_F(EditorPointer, BothScrollBarsScrollTheTextARowOrAColumn) {
   Pump();
   EXPECT_EQ(Editor->TopCol(), 1);
   EXPECT_EQ(ScrollPos(SB_HORZ), 1);
-  const TCapture right = Capture();
-  Save(right, "editor-scroll-right");
+  const TCapture right = Capture(Hwnd(), "editor-scroll-right");
   const int w = Editor->ColWidth();
   const int colsRight = Editor->TextLeft() + (Editor->VisibleCols() - 1) * w;
   for (int y = Editor->TextTop(); y < rowsBottom; ++y)

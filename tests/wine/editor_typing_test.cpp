@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/control/editor.h"
-#include "editor/model/editor_strings.h"
-#include "wine/win32_test.h"
+#include "wine/editor_form_fixture.h"
 
 namespace tarn::testing {
 namespace {
@@ -21,33 +19,10 @@ namespace {
 const std::string Kan = "\x8A\xBF";  // 漢
 const std::string Ji = "\x8E\x9A";   // 字
 
-class EditorTyping : public Win32Test {
+class EditorTyping : public EditorOnForm {
  protected:
-  EditorTyping() : Editor(TEditor::Create<TEditor>()) {
-    Editor->Font().SetName("ＭＳ ゴシック");
-    Editor->Font().SetHeight(-15);
-    Editor->Font().SetCharset(SHIFTJIS_CHARSET);
-    Editor->SetBounds(10, 10, 500, 300);
-    Editor->SetParent(&Form);
-    Editor->Lines().SetText("abc\r\ndef\r\n");
-    Editor->Caret().FreeCaret = false;
-    Editor->SetFocus();
-    Win32.ProcessMessages();
-  }
-  HWND Hwnd() const { return HwndOf(*Editor); }
+  EditorTyping() : EditorOnForm({.ScrollBars = ssNone, .Text = "abc\r\ndef\r\n"}) {}
 
-  template <typename F>
-  bool PumpUntil(F Done) {
-    for (int i = 0; i < 200; ++i) {
-      Win32.ProcessMessages();
-      if (Done()) return true;
-      Sleep(5);
-    }
-    return false;
-  }
-  void Pump() {
-    PumpUntil([] { return false; });
-  }
   std::string Text() const { return Editor->Lines().Text(); }
   // The text's bytes in hex, for a failure's message.
   std::string Hex() const {
@@ -59,30 +34,6 @@ class EditorTyping : public Win32Test {
     }
     return out;
   }
-
-  // Key strokes through the system's input, Shift held around them when asked.
-  static void Strokes(const std::vector<WORD>& Keys, bool Shift = false) {
-    std::vector<INPUT> in;
-    auto key = [&in](WORD Vk, bool Up) {
-      INPUT i{};
-      i.type = INPUT_KEYBOARD;
-      i.ki.wVk = Vk;
-      i.ki.wScan = static_cast<WORD>(MapVirtualKeyA(Vk, MAPVK_VK_TO_VSC));
-      if (Vk >= VK_PRIOR && Vk <= VK_DOWN) i.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-      if (Vk == VK_DELETE) i.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-      if (Up) i.ki.dwFlags |= KEYEVENTF_KEYUP;
-      in.push_back(i);
-    };
-    if (Shift) key(VK_SHIFT, false);
-    for (WORD k : Keys) {
-      key(k, false);
-      key(k, true);
-    }
-    if (Shift) key(VK_SHIFT, true);
-    ASSERT_EQ(SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT)), in.size());
-  }
-
-  std::unique_ptr<TEditor> Editor;
 };
 
 TEST_F(EditorTyping, KeysChangeTheText) {
@@ -105,15 +56,15 @@ TEST_F(EditorTyping, KeysChangeTheText) {
 
 TEST_F(EditorTyping, ShiftWithTheArrowsSelects) {
   Editor->SetRowCol(0, 1);
-  Strokes({VK_RIGHT, VK_DOWN}, true);
+  Strokes({VK_RIGHT, VK_DOWN}, VK_SHIFT);
   ASSERT_TRUE(PumpUntil([&] { return Editor->SelText() == "bc\r\nde"; })) << Editor->SelText();
-  Strokes({VK_LEFT}, true);
+  Strokes({VK_LEFT}, VK_SHIFT);
   ASSERT_TRUE(PumpUntil([&] { return Editor->SelText() == "bc\r\nd"; })) << Editor->SelText();
   // Typing replaces it; an arrow without Shift ends a selection.
   Strokes({'Q'});
   ASSERT_TRUE(PumpUntil([&] { return Text() == "aqef\r\n"; })) << Text();
   EXPECT_FALSE(Editor->Selected());
-  Strokes({VK_LEFT}, true);
+  Strokes({VK_LEFT}, VK_SHIFT);
   ASSERT_TRUE(PumpUntil([&] { return Editor->Selected(); }));
   Strokes({VK_LEFT});
   EXPECT_TRUE(PumpUntil([&] { return !Editor->Selected(); }));

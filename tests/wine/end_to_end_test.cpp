@@ -12,25 +12,12 @@
 
 #include "wine/program_process.h"
 #include "wine/remote_read.h"
+#include "wine/system_input.h"
 
 namespace tarn::testing {
 namespace {
 
 using TTexts = std::vector<std::string>;
-
-// Presses Ctrl and a key through the system's input queue, into the
-// window that has the focus.
-void PressCtrl(WORD Key) {
-  INPUT inputs[4] = {};
-  for (INPUT& in : inputs) in.type = INPUT_KEYBOARD;
-  inputs[0].ki.wVk = VK_CONTROL;
-  inputs[1].ki.wVk = Key;
-  inputs[2].ki.wVk = Key;
-  inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
-  inputs[3].ki.wVk = VK_CONTROL;
-  inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, inputs, sizeof(INPUT));
-}
 
 // The first visible child window of a class (the active document's editor
 // for "TEditor").

@@ -10,12 +10,12 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "control/ruler_model.h"
 #include "editor/control/editor.h"
 #include "editor/model/editor_strings.h"
 #include "wine/win32_test.h"
+#include "wine/window_capture.h"
 
 namespace tarn::testing {
 namespace {
@@ -37,88 +37,6 @@ class TFramedEditor : public TEditor {
     PaintRuler();
     if (Leftbar().Visible()) PaintLeftbar(TopRow(), TopRow() + VisibleRows());
   }
-};
-
-// The client area of a window as it stands on the screen.
-class TCapture {
- public:
-  explicit TCapture(HWND Window) {
-    RECT r{};
-    GetClientRect(Window, &r);
-    FWidth = r.right;
-    FHeight = r.bottom;
-    FPixels.resize(static_cast<std::size_t>(FWidth) * FHeight);
-    HDC dc = GetDC(Window);
-    HDC mem = CreateCompatibleDC(dc);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = FWidth;
-    info.bmiHeader.biHeight = -FHeight;  // top-down
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP dib = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(mem, dib);
-    BitBlt(mem, 0, 0, FWidth, FHeight, dc, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const uint32_t*>(bits);
-    // 0x00RRGGBB in the section; colours compare as 0x00BBGGRR.
-    for (std::size_t i = 0; i < FPixels.size(); ++i)
-      FPixels[i] = ((p[i] >> 16) & 0xFF) | (p[i] & 0xFF00) | ((p[i] & 0xFF) << 16);
-    SelectObject(mem, old);
-    DeleteObject(dib);
-    DeleteDC(mem);
-    ReleaseDC(Window, dc);
-  }
-
-  int Width() const { return FWidth; }
-  int Height() const { return FHeight; }
-  TColorRef operator()(int X, int Y) const {
-    return FPixels[static_cast<std::size_t>(Y) * FWidth + X];
-  }
-
-  // A 24-bit BMP file in the build tree, named after the test.
-  void Save(const std::string& Name) const {
-    char exe[MAX_PATH];
-    GetModuleFileNameA(nullptr, exe, MAX_PATH);
-    std::string dir(exe);
-    dir = dir.substr(0, dir.find_last_of("\\/"));  // ...\bin
-    dir = dir.substr(0, dir.find_last_of("\\/") + 1);
-    const int stride = (FWidth * 3 + 3) & ~3;
-    BITMAPFILEHEADER file{};
-    BITMAPINFOHEADER head{};
-    head.biSize = sizeof(head);
-    head.biWidth = FWidth;
-    head.biHeight = FHeight;
-    head.biPlanes = 1;
-    head.biBitCount = 24;
-    head.biCompression = BI_RGB;
-    head.biSizeImage = static_cast<DWORD>(stride * FHeight);
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(head);
-    file.bfSize = file.bfOffBits + head.biSizeImage;
-    std::vector<uint8_t> rows(head.biSizeImage);
-    for (int y = 0; y < FHeight; ++y)
-      for (int x = 0; x < FWidth; ++x) {
-        const TColorRef c = (*this)(x, FHeight - 1 - y);
-        uint8_t* q = &rows[static_cast<std::size_t>(y) * stride + x * 3];
-        q[0] = static_cast<uint8_t>(c >> 16);
-        q[1] = static_cast<uint8_t>(c >> 8);
-        q[2] = static_cast<uint8_t>(c);
-      }
-    FILE* f = std::fopen((dir + Name + ".bmp").c_str(), "wb");
-    ASSERT_NE(f, nullptr) << dir + Name;
-    std::fwrite(&file, sizeof(file), 1, f);
-    std::fwrite(&head, sizeof(head), 1, f);
-    std::fwrite(rows.data(), 1, rows.size(), f);
-    std::fclose(f);
-  }
-
- private:
-  int FWidth = 0;
-  int FHeight = 0;
-  std::vector<TColorRef> FPixels;
 };
 
 constexpr TColor kWindow = 0xF0FFFF;
@@ -157,9 +75,7 @@ class RulerPaint : public Win32Test {
     return Captured(Name);
   }
   TCapture Captured(const std::string& Name) {
-    TCapture capture(HwndOf(Editor));
-    capture.Save("ruler_paint_" + Name);
-    return capture;
+    return Capture(HwndOf(Editor), "ruler_paint_" + Name);
   }
 
   TRulerModel Ruler() const {
@@ -181,11 +97,11 @@ class RulerPaint : public Win32Test {
   // The first pixel of the ruler band that differs from the model, or "".
   static std::string BandMismatch(const TCapture& C, const TRulerModel& M) {
     for (int y = 0; y < M.Height; ++y)
-      for (int x = M.TextLeft; x < C.Width(); ++x)
-        if (C(x, y) != M(x, y)) {
+      for (int x = M.TextLeft; x < C.Width; ++x)
+        if (C.At(x, y) != M(x, y)) {
           char text[96];
           std::snprintf(text, sizeof(text), "(%d, %d) is %06X, want %06X", x, y,
-                        static_cast<unsigned>(C(x, y)), static_cast<unsigned>(M(x, y)));
+                        static_cast<unsigned>(C.At(x, y)), static_cast<unsigned>(M(x, y)));
           return text;
         }
     return "";
@@ -228,7 +144,7 @@ TEST_F(RulerPaint, BandAndCornerArePixelExact) {
     corner.RulerBk = kRulerBk;
     for (int y = 0; y < Editor.TextTop(); ++y)
       for (int x = 0; x < Editor.TextLeft(); ++x)
-        ASSERT_EQ(capture(x, y), corner(x, y)) << x << ", " << y;
+        ASSERT_EQ(capture.At(x, y), corner(x, y)) << x << ", " << y;
   }
 }
 
@@ -254,16 +170,16 @@ TEST_F(RulerPaint, LeftbarInkOnlyBesideNumberedRows) {
   const int w = Editor.LeftbarWidth();
   const int top = Editor.TextTop(), h = Editor.RowHeight();
   // The edge columns all the way down.
-  for (int y = top; y < capture.Height(); ++y) {
-    ASSERT_EQ(capture(w - 2, y), kWhite) << y;
-    ASSERT_EQ(capture(w - 1, y), kGray) << y;
+  for (int y = top; y < capture.Height; ++y) {
+    ASSERT_EQ(capture.At(w - 2, y), kWhite) << y;
+    ASSERT_EQ(capture.At(w - 1, y), kGray) << y;
   }
   // Rows 0 to 5 carry numbers (5 is the place after the final line break).
   for (int r = 0; r <= Editor.VisibleRows(); ++r) {
     int ink = 0, other = 0;
-    for (int y = top + r * h; y < std::min(top + (r + 1) * h, capture.Height()); ++y)
+    for (int y = top + r * h; y < std::min(top + (r + 1) * h, capture.Height); ++y)
       for (int x = 0; x < w - 2; ++x) {
-        const TColorRef c = capture(x, y);
+        const TColorRef c = capture.At(x, y);
         if (c == static_cast<TColorRef>(kLeftbarBk)) continue;
         // Only ink, in the digits' place: right of the left margin.
         if (x >= Editor.Leftbar().LeftMargin())

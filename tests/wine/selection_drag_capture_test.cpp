@@ -11,55 +11,34 @@
 #include <memory>
 #include <string>
 
-#include "editor/control/editor.h"
-#include "editor/model/editor_strings.h"
 #include "editor/model/screen_strings.h"
-#include "wine/win32_test.h"
+#include "wine/editor_form_fixture.h"
 
 namespace tarn::testing {
 namespace {
 
-class SelectionDragCapture : public Win32Test {
- protected:
-  SelectionDragCapture() : Editor(std::make_unique<TEditor>()) {
-    Editor->Font().SetName("ＭＳ ゴシック");
-    Editor->Font().SetHeight(-16);
-    Editor->Font().SetCharset(SHIFTJIS_CHARSET);
-    Editor->SetBounds(10, 10, 400, 200);
-    Editor->SetParent(&Form);
-    Editor->Lines().SetText("abcdef\r\nghijkl\r\nmnopqr\r\n");
-    Editor->Rows()->UndoObj().Clear();
-    Editor->SetFocus();
-    Pump();
-    // "bcd" selected.
-    Editor->SetRowCol(0, 1);
-    Editor->StartSelection();
-    Editor->SetRowCol(0, 4);
-    Editor->UpdateSelection();
-  }
-  HWND Hwnd() const { return HwndOf(*Editor); }
+// A short pump: the messages of a step, without waiting long enough for
+// anything the editor would do on its own later.
+constexpr int kSettle = 20;
 
-  template <typename F>
-  bool PumpUntil(F Done) {
-    for (int i = 0; i < 200; ++i) {
-      Win32.ProcessMessages();
-      if (Done()) return true;
-      Sleep(5);
-    }
-    return false;
-  }
-  void Pump() {
-    for (int i = 0; i < 20; ++i) {
-      Win32.ProcessMessages();
-      Sleep(5);
-    }
+class SelectionDragCapture : public EditorOnForm {
+ protected:
+  SelectionDragCapture()
+      : EditorOnForm({.FontHeight = -16,
+                      .ScrollBars = ssNone,
+                      .Width = 400,
+                      .Height = 200,
+                      .Text = "abcdef\r\nghijkl\r\nmnopqr\r\n",
+                      .ClearUndo = true,
+                      .FixedCaret = false}) {
+    Pump(kSettle);
+    // "bcd" selected.
+    Select(*Editor, 0, 1, 0, 4);
   }
   // Just right of a cell's left edge (the caret goes to that edge), on the screen.
   POINT Cell(int Row, int Col) const {
-    POINT p{Editor->TextLeft() + Col * Editor->ColWidth() + 2,
-            Editor->TextTop() + Row * Editor->RowHeight() + Editor->RowHeight() / 2};
-    ClientToScreen(Hwnd(), &p);
-    return p;
+    return Screen(Editor->TextLeft() + Col * Editor->ColWidth() + 2,
+                  Editor->TextTop() + Row * Editor->RowHeight() + Editor->RowHeight() / 2);
   }
   // A point on the form, right of the editor's window.
   POINT Outside() const {
@@ -67,22 +46,12 @@ class SelectionDragCapture : public Win32Test {
     GetWindowRect(Hwnd(), &r);
     return {r.right + 40, r.top + 20};
   }
-  static void Mouse(POINT Screen, DWORD Flags) {
-    INPUT i{};
-    i.type = INPUT_MOUSE;
-    i.mi.dx = static_cast<LONG>((Screen.x * 65536 + GetSystemMetrics(SM_CXSCREEN) - 1) /
-                                GetSystemMetrics(SM_CXSCREEN));
-    i.mi.dy = static_cast<LONG>((Screen.y * 65536 + GetSystemMetrics(SM_CYSCREEN) - 1) /
-                                GetSystemMetrics(SM_CYSCREEN));
-    i.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | Flags;
-    ASSERT_EQ(SendInput(1, &i, sizeof(i)), 1u);
-  }
   // Presses inside the selection; the drag is pending and holds the capture.
   void PressInside() {
     Mouse(Cell(0, 2), 0);
     Mouse(Cell(0, 2), MOUSEEVENTF_LEFTDOWN);
     ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 1; }));
-    Pump();
+    Pump(kSettle);
     EXPECT_EQ(Editor->SelDragState(), 1) << "still pending after the press's messages";
     EXPECT_EQ(GetCapture(), Hwnd()) << "pending";
     EXPECT_TRUE(Editor->Selected());
@@ -96,12 +65,10 @@ class SelectionDragCapture : public Win32Test {
   void Release(POINT At) {
     Mouse(At, MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(PumpUntil([&] { return Editor->SelDragState() == 0; }));
-    Pump();
+    Pump(kSettle);
     EXPECT_NE(GetCapture(), Hwnd());
   }
   std::string Text() const { return Editor->Rows()->DocumentText(); }
-
-  std::unique_ptr<TEditor> Editor;
 };
 
 TEST_F(SelectionDragCapture, AReleaseOutsideTheWindowCancels) {

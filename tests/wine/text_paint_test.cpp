@@ -14,20 +14,14 @@
 
 #include "editor/control/editor.h"
 #include "editor/model/screen_strings.h"
+#include "wine/distinct_paint_colors.h"
 #include "wine/win32_test.h"
 #include "wine/window_capture.h"
 
 namespace tarn::testing {
 namespace {
 
-constexpr TColor kWindow = 0x00F0F0F0;
-constexpr TColor kText = 0x00000000;
-constexpr TColor kRed = 0x000000FF;
-constexpr TColor kBlue = 0x00FF0000;
-constexpr TColor kSelectBack = 0x00800000;
-constexpr TColor kSelectText = 0x00FFFFFF;
 constexpr TColor kEof = 0x00008000;
-constexpr TColor kRet = 0x00808000;
 
 class TSelectableEditor : public TEditor {
  public:
@@ -44,23 +38,9 @@ class TSelectableEditor : public TEditor {
 class TextPaint : public Win32Test {
  protected:
   TextPaint() : Editor(TEditor::Create<TSelectableEditor>()) {
-    Editor->SetBorderStyle(bsNone);
-    Editor->Font().SetName("ＭＳ ゴシック");
-    Editor->Font().SetHeight(-16);
-    Editor->Font().SetCharset(SHIFTJIS_CHARSET);
-    Editor->Font().SetColor(kText);
-    Editor->SetColor(kWindow);
-    TEditorColors& colors = Editor->View().Colors();
-    colors.SetAllBkColor(kWindow);
-    colors.SetAllColor(kText);
-    colors.Int().SetColor(kRed);
-    colors.DBCS().SetColor(kBlue);
-    colors.Select().SetBkColor(kSelectBack);
-    colors.Select().SetColor(kSelectText);
+    UseDistinctPaintColors(*Editor);
     Editor->Marks().EofMark().SetVisible(true);
     Editor->Marks().EofMark().SetColor(kEof);
-    Editor->Marks().RetMark().SetVisible(true);
-    Editor->Marks().RetMark().SetColor(kRet);
     Editor->SetBounds(10, 10, 500, 200);
     Editor->SetParent(&Form);
     Win32.ProcessMessages();
