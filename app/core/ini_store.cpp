@@ -2,17 +2,9 @@
 
 #include <cstdint>
 
+#include "editor/text/hex_digit.h"
+
 namespace tarn {
-namespace {
-
-int HexDigit(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
 
 int ProfileInteger(std::string_view Value, int Default) {
   const bool cHex = Value.size() > 2 && Value[0] == '0' && (Value[1] == 'x' || Value[1] == 'X');
@@ -21,7 +13,7 @@ int ProfileInteger(std::string_view Value, int Default) {
     if (Value.empty() || Value.size() > 8) return Default;
     uint32_t n = 0;
     for (char c : Value) {
-      const int d = HexDigit(c);
+      const int d = HexDigitValue(c);
       if (d < 0) return Default;
       n = n * 16 + static_cast<uint32_t>(d);
     }

@@ -3,15 +3,10 @@
 
 #include <charconv>
 
+#include "editor/text/hex_digit.h"
+
 namespace tarn::dump::script {
 namespace {
-
-int HexDigit(char C) {
-  if (C >= '0' && C <= '9') return C - '0';
-  if (C >= 'a' && C <= 'f') return C - 'a' + 10;
-  if (C >= 'A' && C <= 'F') return C - 'A' + 10;
-  return -1;
-}
 
 bool IsBlank(char C) {
   return C == ' ' || C == '\t' || C == '\r';
@@ -43,8 +38,8 @@ bool ReadString(const std::string& Line, size_t& I, std::string& Out, std::strin
         Out += e;
         break;
       case 'x': {
-        const int hi = I < Line.size() ? HexDigit(Line[I]) : -1;
-        const int lo = I + 1 < Line.size() ? HexDigit(Line[I + 1]) : -1;
+        const int hi = I < Line.size() ? HexDigitValue(Line[I]) : -1;
+        const int lo = I + 1 < Line.size() ? HexDigitValue(Line[I + 1]) : -1;
         if (hi < 0 || lo < 0) {
           Error = "bad \\x escape";
           return false;
