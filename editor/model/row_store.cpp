@@ -70,8 +70,7 @@ class TRowStore::TSource {
   int FN = 0;
 };
 
-void* TRowStore::TBlock::DataOf(int I) const {
-  if (Data.empty()) return nullptr;
+void* TRowStore::TBlock::FindData(int I) const {
   auto it =
       std::lower_bound(Data.begin(), Data.end(), static_cast<uint32_t>(I),
                        [](const std::pair<uint32_t, void*>& e, uint32_t r) { return e.first < r; });
@@ -555,6 +554,45 @@ size_t TRowStore::ByteCount(int First, int N) const {
     i = 0;
   }
   return total;
+}
+
+void TRowStore::AppendText(int First, int N, std::string& Out) const {
+  if (N <= 0) return;
+  auto [b0, i0] = Locate(First);
+  // The size first, so that the text is written once, without the zero
+  // fill a resize would do first.
+  size_t size = Out.size();
+  {
+    int b = b0, i = i0, n = N;
+    while (n > 0) {
+      const TBlock& k = Block(b);
+      const int take = std::min(n, k.Rows() - i);
+      size += k.Begin(i + take) - k.Begin(i);
+      for (int r = i; r < i + take; ++r)
+        size += row_attribute::EndKind(k.Attrs[r]) == ekLineBreak ? 2 : 0;
+      n -= take;
+      ++b;
+      i = 0;
+    }
+  }
+  Out.reserve(size);
+  int b = b0, i = i0;
+  while (N > 0) {
+    const TBlock& k = Block(b);
+    const int take = std::min(N, k.Rows() - i);
+    // Rows up to a line break lie back to back in the block: one run each.
+    uint32_t run = k.Begin(i);
+    for (int r = i; r < i + take; ++r) {
+      if (row_attribute::EndKind(k.Attrs[r]) != ekLineBreak) continue;
+      Out.append(k.Bytes.data() + run, k.Ends[r] - run);
+      Out += "\r\n";
+      run = k.Ends[r];
+    }
+    Out.append(k.Bytes.data() + run, k.Begin(i + take) - run);
+    N -= take;
+    ++b;
+    i = 0;
+  }
 }
 
 void TRowStore::SkipByOffset(int& Row, int64_t& Offset) const {

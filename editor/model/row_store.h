@@ -87,6 +87,9 @@ class TRowStore {
 
   // Total text bytes of rows First ... First + N - 1.
   size_t ByteCount(int First, int N) const;
+  // Appends the text of rows First ... First + N - 1 to Out, CR LF after
+  // each row whose end kind is ekLineBreak; Out's capacity is grown once.
+  void AppendText(int First, int N, std::string& Out) const;
   // Passes whole blocks from Row on while their character offsets (each
   // row's bytes, and 2 for each row that ends a line) fit in Offset,
   // lessening Offset by them; never passes into or over the last block (the
@@ -134,7 +137,10 @@ class TRowStore {
       uint32_t b = Begin(I);
       return std::string_view(Bytes.data() + b, Ends[I] - b);
     }
-    void* DataOf(int I) const;
+    // Inline for the common case: rows without RowData, which every walk
+    // over all rows asks about.
+    void* DataOf(int I) const { return Data.empty() ? nullptr : FindData(I); }
+    void* FindData(int I) const;
   };
 
   // The rows to put into a block by a splice.
