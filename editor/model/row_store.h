@@ -165,6 +165,7 @@ class TRowStore {
   // Blocks were added or removed.
   void BlocksChanged() {
     FTreesValid = false;
+    FOffsetsValid = false;
     FHint = -1;
   }
   void StoreAttribute(TBlock& K, int Block, int I, uint32_t Value);
@@ -196,6 +197,12 @@ class TRowStore {
   mutable std::vector<int> FRowTree;
   mutable std::vector<int> FLineTree;
   mutable bool FTreesValid = false;
+  // The character offset at the start of each block (and one past the
+  // last), built when a long walk by offset needs it; any change of a
+  // block's bytes or line ends drops it.
+  mutable std::vector<int64_t> FOffsets;
+  mutable bool FOffsetsValid = false;
+  void EnsureOffsets() const;
   // The block of the last lookup and its first row (-1: none).
   mutable int FHint = -1;
   mutable int FHintStart = 0;
