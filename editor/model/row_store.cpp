@@ -70,8 +70,7 @@ class TRowStore::TSource {
   int FN = 0;
 };
 
-void* TRowStore::TBlock::DataOf(int I) const {
-  if (Data.empty()) return nullptr;
+void* TRowStore::TBlock::FindData(int I) const {
   auto it =
       std::lower_bound(Data.begin(), Data.end(), static_cast<uint32_t>(I),
                        [](const std::pair<uint32_t, void*>& e, uint32_t r) { return e.first < r; });
@@ -99,6 +98,7 @@ void TRowStore::EnsureTrees() const {
 }
 
 void TRowStore::CountsChanged(int B, int Rows, int Lines) {
+  FOffsetsValid = false;  // called after every change of a block's rows
   if (Rows != 0) FHint = -1;
   if (!FTreesValid) return;
   if (Rows != 0) TreeAdd(FRowTree, B, Rows);
@@ -211,6 +211,7 @@ void TRowStore::SetText(int Row, std::string_view Text) {
   const uint32_t oldLength = k.Ends[i] - begin;
   CheckTotal(oldLength, Text.size());
   FBytes += Text.size() - oldLength;  // modulo 2^64, exact once added up
+  FOffsetsValid = false;
   // The text may be a view into this block's own bytes.
   std::string copy(Text);
   k.Bytes.replace(begin, oldLength, copy);
@@ -557,10 +558,67 @@ size_t TRowStore::ByteCount(int First, int N) const {
   return total;
 }
 
+void TRowStore::AppendText(int First, int N, std::string& Out) const {
+  if (N <= 0) return;
+  auto [b0, i0] = Locate(First);
+  // The size first, so that the text is written once, without the zero
+  // fill a resize would do first.
+  size_t size = Out.size();
+  {
+    int b = b0, i = i0, n = N;
+    while (n > 0) {
+      const TBlock& k = Block(b);
+      const int take = std::min(n, k.Rows() - i);
+      size += k.Begin(i + take) - k.Begin(i);
+      for (int r = i; r < i + take; ++r)
+        size += row_attribute::EndKind(k.Attrs[r]) == ekLineBreak ? 2 : 0;
+      n -= take;
+      ++b;
+      i = 0;
+    }
+  }
+  Out.reserve(size);
+  int b = b0, i = i0;
+  while (N > 0) {
+    const TBlock& k = Block(b);
+    const int take = std::min(N, k.Rows() - i);
+    // Rows up to a line break lie back to back in the block: one run each.
+    uint32_t run = k.Begin(i);
+    for (int r = i; r < i + take; ++r) {
+      if (row_attribute::EndKind(k.Attrs[r]) != ekLineBreak) continue;
+      Out.append(k.Bytes.data() + run, k.Ends[r] - run);
+      Out += "\r\n";
+      run = k.Ends[r];
+    }
+    Out.append(k.Bytes.data() + run, k.Begin(i + take) - run);
+    N -= take;
+    ++b;
+    i = 0;
+  }
+}
+
+void TRowStore::EnsureOffsets() const {
+  if (FOffsetsValid) return;
+  FOffsets.resize(FBlocks.size() + 1);
+  int64_t at = 0;
+  for (size_t b = 0; b < FBlocks.size(); ++b) {
+    FOffsets[b] = at;
+    // A block's rows lie back to back from its buffer's start.
+    at += static_cast<int64_t>(FBlocks[b]->Bytes.size()) + 2 * int64_t{FBlocks[b]->LineEnds};
+  }
+  FOffsets.back() = at;
+  FOffsetsValid = true;
+}
+
 void TRowStore::SkipByOffset(int& Row, int64_t& Offset) const {
   if (Row < 0 || Row >= FCount) return;
+  // Block lengths are never negative, so the blocks passed are those whose
+  // offsets up to their end fit: a walk near Row (an edit's caret) looks at
+  // a few blocks; a long way goes by the blocks' start offsets instead.
+  constexpr int kWalkBlocks = 32;
   auto [b, i] = Locate(Row);
-  for (; b + 1 < BlockCount(); ++b, i = 0) {
+  for (int walked = 0; b + 1 < BlockCount(); ++b, i = 0, ++walked) {
+    if (i == 0 && walked >= kWalkBlocks) break;
     const TBlock& k = Block(b);
     int ends = k.LineEnds;
     if (i > 0) {
@@ -572,6 +630,16 @@ void TRowStore::SkipByOffset(int& Row, int64_t& Offset) const {
     Offset -= length;
     Row += k.Rows() - i;
   }
+  if (b + 1 >= BlockCount()) return;
+  EnsureOffsets();
+  // The last block from b on (up to the last block) that starts within
+  // Offset: the blocks before it are passed.
+  const int64_t start = FOffsets[static_cast<size_t>(b)];
+  const auto past =
+      std::upper_bound(FOffsets.begin() + b + 1, FOffsets.begin() + BlockCount(), start + Offset);
+  const int stop = static_cast<int>(past - FOffsets.begin()) - 1;
+  Offset -= FOffsets[static_cast<size_t>(stop)] - start;
+  Row += RowsBefore(stop) - RowsBefore(b);
 }
 
 int TRowStore::LastRowWithTab(int First, int N) const {

@@ -87,6 +87,9 @@ class TRowStore {
 
   // Total text bytes of rows First ... First + N - 1.
   size_t ByteCount(int First, int N) const;
+  // Appends the text of rows First ... First + N - 1 to Out, CR LF after
+  // each row whose end kind is ekLineBreak; Out's capacity is grown once.
+  void AppendText(int First, int N, std::string& Out) const;
   // Passes whole blocks from Row on while their character offsets (each
   // row's bytes, and 2 for each row that ends a line) fit in Offset,
   // lessening Offset by them; never passes into or over the last block (the
@@ -134,7 +137,10 @@ class TRowStore {
       uint32_t b = Begin(I);
       return std::string_view(Bytes.data() + b, Ends[I] - b);
     }
-    void* DataOf(int I) const;
+    // Inline for the common case: rows without RowData, which every walk
+    // over all rows asks about.
+    void* DataOf(int I) const { return Data.empty() ? nullptr : FindData(I); }
+    void* FindData(int I) const;
   };
 
   // The rows to put into a block by a splice.
@@ -159,6 +165,7 @@ class TRowStore {
   // Blocks were added or removed.
   void BlocksChanged() {
     FTreesValid = false;
+    FOffsetsValid = false;
     FHint = -1;
   }
   void StoreAttribute(TBlock& K, int Block, int I, uint32_t Value);
@@ -190,6 +197,12 @@ class TRowStore {
   mutable std::vector<int> FRowTree;
   mutable std::vector<int> FLineTree;
   mutable bool FTreesValid = false;
+  // The character offset at the start of each block (and one past the
+  // last), built when a long walk by offset needs it; any change of a
+  // block's bytes or line ends drops it.
+  mutable std::vector<int64_t> FOffsets;
+  mutable bool FOffsetsValid = false;
+  void EnsureOffsets() const;
   // The block of the last lookup and its first row (-1: none).
   mutable int FHint = -1;
   mutable int FHintStart = 0;

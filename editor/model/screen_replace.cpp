@@ -126,12 +126,18 @@ void TEditorScreenStrings::ReplaceRows(int First, int Count, const std::string& 
   TMatch match;
   for (;;) {
     const bool complete = take == after;
-    std::string text;
+    std::string joined;
     const TRowsText taken = GetRowsText(last + 1, take);
-    text.reserve(changeEnd + taken.Text.size());
-    text += before;
-    text += Text;
-    text += taken.Text;
+    // Text alone (a paste into an empty line at the end) is cut as it is,
+    // without a copy.
+    const bool alone = before.empty() && taken.Text.empty();
+    if (!alone) {
+      joined.reserve(changeEnd + taken.Text.size());
+      joined += before;
+      joined += Text;
+      joined += taken.Text;
+    }
+    const std::string& text = alone ? Text : joined;
     rows.Clear();
     // Nothing left of the range at the end of the text: no row at all (an
     // empty last row would be a line the text does not have).

@@ -35,6 +35,19 @@ void TEditorScreenStrings::StoreState(int Row, int Resume, int Bracket) {
                         row_attribute::WithBracketState(Attribute(Row), Bracket), Resume));
 }
 
+int TEditorScreenStrings::FreshLineStart(int Row, int Saved) const {
+  // Without brackets a row that ends its logical line leaves the next row
+  // in the starting state (a line comment, the one other state carried,
+  // ends with its line), so the tokenizer need not walk there from far
+  // above: a paint after a jump to the end of a large paste tokenizes the
+  // rows on screen and not the whole paste. The rows skipped keep "not
+  // computed". Only for painting: an edit's reparse reports its rows.
+  TDocumentEditor* owner = OwnerEditor();
+  if (owner && owner->Layout().BracketCount > 0) return -1;
+  const int first = FirstRowOfLine(Row);
+  return first > Saved + 1 ? first : -1;
+}
+
 int TEditorScreenStrings::Reparse(int Row, bool Notify) {
   if (Row < 0 || Row >= Count() || !FParserClass) return 0;
   TDocumentEditor* owner = OwnerEditor();
@@ -46,7 +59,10 @@ int TEditorScreenStrings::Reparse(int Row, bool Notify) {
   int bracket = -1;
   int r = 0;
   const int p = FRows.LastStateBefore(Row);
-  if (p >= 0) {
+  const int lineStart = Notify ? -1 : FreshLineStart(Row, p);
+  if (lineStart >= 0) {
+    r = lineStart;
+  } else if (p >= 0) {
     resume = ResumeKind(p);
     bracket = BracketState(p);
     ParseRowAt(*tokenizer, p, resume, bracket);

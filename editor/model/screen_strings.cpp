@@ -159,19 +159,7 @@ TRowsText TEditorScreenStrings::GetRowsText(int First, int Count) const {
   CheckIndex(last);
   result.RowCount = last - First + 1;
   result.EndKind = EndKind(last);
-  size_t size = FRows.ByteCount(First, result.RowCount);
-  FRows.ForEachRow(First, result.RowCount, [&](std::string_view, uint32_t a, void*) {
-    if (row_attribute::EndKind(a) == ekLineBreak) size += 2;
-  });
-  result.Text.resize(size);
-  char* out = result.Text.data();
-  FRows.ForEachRow(First, result.RowCount, [&](std::string_view row, uint32_t a, void*) {
-    if (!row.empty()) out = std::copy(row.begin(), row.end(), out);
-    if (row_attribute::EndKind(a) == ekLineBreak) {
-      *out++ = '\r';
-      *out++ = '\n';
-    }
-  });
+  FRows.AppendText(First, result.RowCount, result.Text);
   return result;
 }
 

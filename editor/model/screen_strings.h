@@ -176,6 +176,10 @@ class TEditorScreenStrings : public TEditorStringList {
   // whose saved bracket state is still right. With Notify, returns the
   // rows rewritten (each also invalidated in every editor); else 0.
   int Reparse(int Row, bool Notify);
+  // The first row of Row's logical line when it is known to start in the
+  // starting state and lies past the row after Saved (the last row above
+  // with a saved state); else -1.
+  int FreshLineStart(int Row, int Saved) const;
   // Resets all states and computes those of the rows on screen soon.
   void ComputeStates();
 

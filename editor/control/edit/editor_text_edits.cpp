@@ -104,7 +104,7 @@ void TEditor::ReplaceSelection(const std::string& T) {
     if (Selected()) DeleteSelection();
     return;
   }
-  const std::string t = WithCrLf(T);
+  std::string t = WithCrLf(T);
   if (Selected()) {
     ReplaceSelected(t);
     return;
@@ -112,18 +112,26 @@ void TEditor::ReplaceSelection(const std::string& T) {
   const int r = FRow;
   const std::string row = RowString(r);
   const int c = ColToIndex(r, FCol);
-  std::string text = row.substr(0, std::min(row.size(), static_cast<size_t>(c)));
-  FillTo(text, c);
-  text += t;
-  if (c < static_cast<int>(row.size())) text += row.substr(static_cast<size_t>(c));
+  const int length = static_cast<int>(t.size());
+  std::string text;
+  if (c == 0) {
+    // At the row's start the new text leads: it is not copied.
+    text = std::move(t);
+    text += row;
+  } else {
+    text = row.substr(0, std::min(row.size(), static_cast<size_t>(c)));
+    FillTo(text, c);
+    text += t;
+    if (c < static_cast<int>(row.size())) text += row.substr(static_cast<size_t>(c));
+  }
   FRows->AppendRowBreak(r, text);
   TEditStep step;
   step.First = step.Last = r;
   step.Anchor = EditAnchor(r);
-  step.Offset = FRows->OffsetOfRows(TDisplayRow(step.Anchor), TDisplayRow(r)).Value() + c +
-                static_cast<int>(t.size());
+  step.Offset = FRows->OffsetOfRows(TDisplayRow(step.Anchor), TDisplayRow(r)).Value() + c + length;
+  // The inserted text lies in the row's new text from c on.
+  step.LinesChange = HasLineBreak(std::string_view(text).substr(static_cast<size_t>(c), length));
   step.Text = std::move(text);
-  step.LinesChange = HasLineBreak(t);
   ApplyEdit(step);
 }
 
