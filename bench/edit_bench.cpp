@@ -123,31 +123,6 @@ void Enter(TEditor& E) {
 constexpr int kLines = 1000000;
 constexpr int kBaselineLines = 1000;
 
-void BM_Type(benchmark::State& State) {
-  KeyEdit(State, kLines, Type);
-}
-void BM_TypeBaseline(benchmark::State& State) {
-  KeyEdit(State, kBaselineLines, Type);
-}
-void BM_Backspace(benchmark::State& State) {
-  KeyEdit(State, kLines, Backspace);
-}
-void BM_BackspaceBaseline(benchmark::State& State) {
-  KeyEdit(State, kBaselineLines, Backspace);
-}
-void BM_Delete(benchmark::State& State) {
-  KeyEdit(State, kLines, Delete);
-}
-void BM_DeleteBaseline(benchmark::State& State) {
-  KeyEdit(State, kBaselineLines, Delete);
-}
-void BM_Enter(benchmark::State& State) {
-  KeyEdit(State, kLines, Enter);
-}
-void BM_EnterBaseline(benchmark::State& State) {
-  KeyEdit(State, kBaselineLines, Enter);
-}
-
 // Whole lines of mixed text up to Bytes or just past.
 std::string MixedBytes(size_t Bytes) {
   const std::string text = bench::MakeMixedText(static_cast<int>(Bytes / 100) + 10);
@@ -425,19 +400,25 @@ void BM_HugeLineUndoBaseline(benchmark::State& State) {
   HugeLineUndo(State, kHugeBaseline);
 }
 
-#define TARN_KEY_EDIT(Fn, Title)                                                               \
-  BENCHMARK(Fn)->Name(Title)->ArgName("wrap")->Arg(0)->Arg(80)->Unit(benchmark::kMicrosecond); \
-  BENCHMARK(Fn##Baseline)                                                                      \
-      ->Name(Title "/baseline")                                                                \
-      ->ArgName("wrap")                                                                        \
-      ->Arg(0)                                                                                 \
-      ->Arg(80)                                                                                \
+// Each key edit in the long document and, as its baseline, in a short one.
+#define TARN_KEY_EDIT(Edit, Title)                       \
+  BENCHMARK_CAPTURE(KeyEdit, Edit, kLines, Edit)         \
+      ->Name(Title)                                      \
+      ->ArgName("wrap")                                  \
+      ->Arg(0)                                           \
+      ->Arg(80)                                          \
+      ->Unit(benchmark::kMicrosecond);                   \
+  BENCHMARK_CAPTURE(KeyEdit, Edit, kBaselineLines, Edit) \
+      ->Name(Title "/baseline")                          \
+      ->ArgName("wrap")                                  \
+      ->Arg(0)                                           \
+      ->Arg(80)                                          \
       ->Unit(benchmark::kMicrosecond)
 
-TARN_KEY_EDIT(BM_Type, "Edit/Type");
-TARN_KEY_EDIT(BM_Backspace, "Edit/Backspace");
-TARN_KEY_EDIT(BM_Delete, "Edit/Delete");
-TARN_KEY_EDIT(BM_Enter, "Edit/Enter");
+TARN_KEY_EDIT(Type, "Edit/Type");
+TARN_KEY_EDIT(Backspace, "Edit/Backspace");
+TARN_KEY_EDIT(Delete, "Edit/Delete");
+TARN_KEY_EDIT(Enter, "Edit/Enter");
 
 BENCHMARK(BM_Paste1MB)->Name("Edit/Paste1MB")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paste1MBBaseline)->Name("Edit/Paste1MB/baseline")->Unit(benchmark::kMillisecond);
