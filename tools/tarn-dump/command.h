@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/settings/wrap_option.h"
 #include "editor/text/end_kind.h"
 #include "tools/common/tool_io.h"
 
@@ -34,6 +35,10 @@ int Fail(const std::string& message);
 std::string Hex(const std::string& bytes);
 // The same, printed (tool::Print) without building the whole string.
 void PrintHex(std::string_view bytes);
+
+// The rows' wrap switches the dumps share: --word-break, --leading, --hang
+// and --follow-ret-mark. True when Arg is one of them, now set in Option.
+bool ApplyWrapSwitch(const std::string& Arg, TEditorWrapOption& Option);
 
 // A row's end kind as the dumps print it: break, wrapped, end, none.
 inline const char* EndKindName(TEndKind Kind) {

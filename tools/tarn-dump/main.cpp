@@ -33,6 +33,20 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
   return true;
 }
 
+bool ApplyWrapSwitch(const std::string& Arg, TEditorWrapOption& Option) {
+  if (Arg == "--word-break")
+    Option.SetWordBreak(true);
+  else if (Arg == "--leading")
+    Option.SetLeading(true);
+  else if (Arg == "--hang")
+    Option.SetFollowPunctuation(true);
+  else if (Arg == "--follow-ret-mark")
+    Option.SetFollowRetMark(true);
+  else
+    return false;
+  return true;
+}
+
 int Fail(const std::string& message) {
   return tool::Fail("tarn-dump", message);
 }

@@ -51,14 +51,8 @@ int Main(const std::vector<std::string>& args) {
       } else {
         tab = ClampTabSpaceCount(value);
       }
-    } else if (a == "--word-break") {
-      option.SetWordBreak(true);
-    } else if (a == "--leading") {
-      option.SetLeading(true);
-    } else if (a == "--hang") {
-      option.SetFollowPunctuation(true);
-    } else if (a == "--follow-ret-mark") {
-      option.SetFollowRetMark(true);
+    } else if (ApplyWrapSwitch(a, option)) {
+      // set in the wrap option
     } else if (a.size() > 1 && a[0] == '-') {
       return Fail("rows: unknown option " + a);
     } else if (haveFile) {

@@ -118,14 +118,8 @@ int Main(const std::vector<std::string>& args) {
         tab = value;
         haveTab = true;
       }
-    } else if (a == "--word-break") {
-      option.SetWordBreak(true);
-    } else if (a == "--leading") {
-      option.SetLeading(true);
-    } else if (a == "--hang") {
-      option.SetFollowPunctuation(true);
-    } else if (a == "--follow-ret-mark") {
-      option.SetFollowRetMark(true);
+    } else if (ApplyWrapSwitch(a, option)) {
+      // set in the wrap option
     } else if (a == "--set") {
       if (i + 2 >= args.size()) return Fail("script: --set needs a name and a value");
       settings.emplace_back(args[i + 1], args[i + 2]);
